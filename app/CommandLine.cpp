@@ -1,0 +1,120 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace fp::app {
+namespace {
+
+bool ParseWhole(const std::string& text, long long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long value = std::strtoll(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+    if (text.empty() || text[0] == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = value;
+    return true;
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--dump-prefs") {
+            options.dumpPrefs = true;
+        } else if (arg == "--frames") {
+            long long frames = 0;
+            if (!value(text)) return false;
+            if (!ParseWhole(text, frames) || frames < 0) {
+                error = "--frames takes a whole number of frames, 0 or more";
+                return false;
+            }
+            options.frames = frames;
+        } else if (arg == "--seconds") {
+            double seconds = 0;
+            if (!value(text)) return false;
+            if (!ParseSeconds(text, seconds) || seconds < 0) {
+                error = "--seconds takes a number of seconds, 0 or more";
+                return false;
+            }
+            options.seconds = seconds;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text)) return false;
+            if (!ParseUnsigned(text, seed)) {
+                error = "--seed takes a whole number, 0 or more";
+                return false;
+            }
+            options.seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(text)) return false;
+            if (text.empty()) {
+                error = "--data-dir needs a folder";
+                return false;
+            }
+            options.dataDir = text;
+        } else if (arg == "--platform") {
+            if (!value(text)) return false;
+            if (!Platform::Parse(text, options.platform)) {
+                error = "--platform is one of desktop, android, iphone";
+                return false;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Usage() {
+    return "usage: frostpaw [options]\n"
+           "  --headless            run the game loop without a window, GPU or sound card\n"
+           "  --frames N            stop after N frames\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --seed N              seed the random generator, for a reproducible run\n"
+           "  --data-dir DIR        keep saved progress in DIR (default: $XDG_DATA_HOME/frostpaw\n"
+           "                        or ~/.local/share/frostpaw)\n"
+           "  --platform P          the platform the game believes it runs on:\n"
+           "                        desktop (default), android or iphone\n"
+           "  --dump-prefs          print the saved progress as JSON and exit\n"
+           "  --help                show this text\n"
+           "Headless frames are 1/60 s of game time each and run as fast as the machine allows.\n";
+}
+
+}  // namespace fp::app

@@ -1,0 +1,27 @@
+#pragma once
+// The game's command line. Parsing is separate from main() so it can be tested.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+
+namespace fp::app {
+
+struct Options {
+    bool headless = false;
+    std::optional<long long> frames;   // stop after this many frames
+    std::optional<double> seconds;     // stop after this much game time
+    std::optional<std::uint64_t> seed;
+    std::optional<std::string> dataDir;
+    PlatformKind platform = PlatformKind::kDesktop;
+    bool dumpPrefs = false;
+    bool help = false;
+};
+
+// Answers false with `error` set for an unknown option or a bad value.
+bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error);
+std::string Usage();
+
+}  // namespace fp::app

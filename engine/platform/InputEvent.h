@@ -1,0 +1,66 @@
+#pragma once
+// What an input backend reports, one event per change, and the interface backends implement.
+// Positions are screen pixels, origin bottom-left, y up. Mouse buttons: 0 left, 1 right, 2 middle.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math/Vector2.h"
+#include "engine/platform/KeyCode.h"
+
+namespace fp {
+
+struct TouchDownEvent {
+    int fingerId = 0;
+    Vector2 position{};
+};
+struct TouchMoveEvent {
+    int fingerId = 0;
+    Vector2 position{};
+};
+struct TouchUpEvent {
+    int fingerId = 0;
+    Vector2 position{};
+};
+// The system took the touch away (a call, a gesture); the game should undo, not confirm.
+struct TouchCancelEvent {
+    int fingerId = 0;
+    Vector2 position{};
+};
+struct MouseMoveEvent {
+    Vector2 position{};
+};
+struct MouseButtonDownEvent {
+    int button = 0;
+};
+struct MouseButtonUpEvent {
+    int button = 0;
+};
+struct MouseScrollEvent {
+    Vector2 delta{};
+};
+struct KeyDownEvent {
+    KeyCode key = KeyCode::kNone;
+};
+struct KeyUpEvent {
+    KeyCode key = KeyCode::kNone;
+};
+// UTF-8 text for input fields, after the keyboard layout and any composition are applied.
+struct TextTypedEvent {
+    std::string text;
+};
+
+using InputEvent =
+    std::variant<TouchDownEvent, TouchMoveEvent, TouchUpEvent, TouchCancelEvent, MouseMoveEvent,
+                 MouseButtonDownEvent, MouseButtonUpEvent, MouseScrollEvent, KeyDownEvent,
+                 KeyUpEvent, TextTypedEvent>;
+
+class InputSource {
+public:
+    virtual ~InputSource() = default;
+    // Appends, oldest first, every event that happened up to `unscaledTime` and was not yet
+    // handed out.
+    virtual void Poll(double unscaledTime, std::vector<InputEvent>& out) = 0;
+};
+
+}  // namespace fp

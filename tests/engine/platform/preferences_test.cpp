@@ -1,0 +1,601 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceMemoryStore.h"
+#include "engine/platform/PreferenceSqliteStore.h"
+#include "engine/platform/Preferences.h"
+
+namespace fp {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+// A fresh folder per test; the store is pointed at a child that does not exist yet, so every
+// test also covers folder creation.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "fp-prefs-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        data_ = (root_ / "data").string();
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    const std::string& Data() const { return data_; }
+    std::string File(const std::string& name) const { return (fs::path(data_) / name).string(); }
+
+private:
+    fs::path root_;
+    std::string data_;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A second, independent connection: sees only what the store has committed.
+class RawDb {
+public:
+    explicit RawDb(const std::string& path) { sqlite3_open(path.c_str(), &db_); }
+    ~RawDb() { sqlite3_close(db_); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    void Exec(const char* sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+    }
+    std::vector<std::vector<std::string>> Query(const char* sql) {
+        std::vector<std::vector<std::string>> rows;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db_);
+        while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+            std::vector<std::string>& row = rows.emplace_back();
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const unsigned char* text = sqlite3_column_text(statement, i);
+                row.push_back(text ? reinterpret_cast<const char*>(text) : "NULL");
+            }
+        }
+        sqlite3_finalize(statement);
+        return rows;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+std::vector<std::string> Keys(const PreferenceStore& store) {
+    std::vector<std::string> keys;
+    for (const PreferenceEntry& entry : store.Entries()) keys.push_back(entry.key);
+    return keys;
+}
+
+PreferenceEntry IntEntry(std::string key, int value) {
+    PreferenceEntry entry;
+    entry.key = std::move(key);
+    entry.kind = PreferenceKind::kInt;
+    entry.intValue = value;
+    return entry;
+}
+PreferenceEntry FloatEntry(std::string key, float value) {
+    PreferenceEntry entry;
+    entry.key = std::move(key);
+    entry.kind = PreferenceKind::kFloat;
+    entry.floatValue = value;
+    return entry;
+}
+PreferenceEntry StringEntry(std::string key, std::string value) {
+    PreferenceEntry entry;
+    entry.key = std::move(key);
+    entry.kind = PreferenceKind::kString;
+    entry.stringValue = std::move(value);
+    return entry;
+}
+
+// ---- Semantics shared by every store ----------------------------------------------------------
+
+struct MemoryMaker {
+    std::unique_ptr<PreferenceStore> Open() { return std::make_unique<MemoryPreferenceStore>(); }
+    void Reopen(std::unique_ptr<PreferenceStore>&) {}
+};
+
+struct SqliteMaker {
+    std::unique_ptr<PreferenceStore> Open() { return SqlitePreferenceStore::Open(folder.Data()); }
+    void Reopen(std::unique_ptr<PreferenceStore>& store) {
+        EXPECT_TRUE(store->Save());
+        store.reset();
+        store = Open();
+    }
+    TempFolder folder;
+};
+
+template <typename Maker>
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(store_, nullptr); }
+
+    // Runs the checks on the live store, then on the store loaded back from what it wrote.
+    template <typename Check>
+    void CheckNowAndAfterReopen(Check check) {
+        {
+            SCOPED_TRACE("live store");
+            check(*store_);
+        }
+        maker_.Reopen(store_);
+        ASSERT_NE(store_, nullptr);
+        SCOPED_TRACE("reopened store");
+        check(*store_);
+    }
+
+    Maker maker_;
+    std::unique_ptr<PreferenceStore> store_ = maker_.Open();
+};
+
+struct MakerNames {
+    template <typename T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, MemoryMaker> ? "Memory" : "Sqlite";
+    }
+};
+using Makers = ::testing::Types<MemoryMaker, SqliteMaker>;
+TYPED_TEST_SUITE(PreferenceStoreTest, Makers, MakerNames);
+
+TYPED_TEST(PreferenceStoreTest, MissingKeysReadAsTheDefault) {
+    PreferenceStore& store = *this->store_;
+    EXPECT_EQ(store.GetInt("missing"), 0);
+    EXPECT_EQ(store.GetInt("missing", -7), -7);
+    EXPECT_EQ(store.GetFloat("missing"), 0.0f);
+    EXPECT_EQ(store.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_EQ(store.GetString("missing"), "");
+    EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");
+    EXPECT_FALSE(store.HasKey("missing"));
+    EXPECT_THAT(store.Entries(), IsEmpty());
+}
+
+TYPED_TEST(PreferenceStoreTest, ValuesOfEveryTypeRoundTripExactly) {
+    const std::vector<int> ints = {0, -1, INT_MIN, INT_MAX};
+    const std::vector<float> floats = {0.1f, -0.5f, std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::infinity()};
+    const std::vector<std::string> strings = {"", "snow", std::string("nul\0inside", 10),
+                                              std::string(100000, 'x')};
+    PreferenceStore& store = *this->store_;
+    for (size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < strings.size(); ++i) {
+        store.SetString("s" + std::to_string(i), strings[i]);
+    }
+    this->CheckNowAndAfterReopen([&](PreferenceStore& s) {
+        for (size_t i = 0; i < ints.size(); ++i) {
+            EXPECT_EQ(s.GetInt("i" + std::to_string(i), 12345), ints[i]) << i;
+        }
+        for (size_t i = 0; i < floats.size(); ++i) {
+            EXPECT_EQ(s.GetFloat("f" + std::to_string(i), 12345.0f), floats[i]) << i;
+        }
+        for (size_t i = 0; i < strings.size(); ++i) {
+            EXPECT_EQ(s.GetString("s" + std::to_string(i), "default"), strings[i]) << i;
+        }
+    });
+}
+
+TYPED_TEST(PreferenceStoreTest, ValueOfAnotherTypeReadsAsTheDefaultWithoutConverting) {
+    PreferenceStore& store = *this->store_;
+    store.SetInt("int", 42);
+    store.SetFloat("float", 42.0f);
+    store.SetString("string", "42");
+    this->CheckNowAndAfterReopen([](PreferenceStore& s) {
+        EXPECT_EQ(s.GetFloat("int", -1.0f), -1.0f);
+        EXPECT_EQ(s.GetString("int", "d"), "d");
+        EXPECT_EQ(s.GetInt("float", -1), -1);
+        EXPECT_EQ(s.GetString("float", "d"), "d");
+        EXPECT_EQ(s.GetInt("string", -1), -1);
+        EXPECT_EQ(s.GetFloat("string", -1.0f), -1.0f);
+        EXPECT_TRUE(s.HasKey("int") && s.HasKey("float") && s.HasKey("string"));
+    });
+}
+
+TYPED_TEST(PreferenceStoreTest, SettingAnotherTypeReplacesValueAndType) {
+    PreferenceStore& store = *this->store_;
+    store.SetInt("a", 1);
+    store.SetString("a", "now text");
+    store.SetString("b", "text");
+    store.SetFloat("b", 0.25f);
+    store.SetFloat("c", 9.5f);
+    store.SetInt("c", 3);
+    this->CheckNowAndAfterReopen([](PreferenceStore& s) {
+        EXPECT_THAT(s.Entries(), ElementsAre(StringEntry("a", "now text"), FloatEntry("b", 0.25f),
+                                             IntEntry("c", 3)));
+        EXPECT_EQ(s.GetInt("a", -1), -1);
+        EXPECT_EQ(s.GetString("b", "d"), "d");
+        EXPECT_EQ(s.GetFloat("c", -1.0f), -1.0f);
+    });
+}
+
+TYPED_TEST(PreferenceStoreTest, DeleteKeyRemovesOnlyThatKey) {
+    PreferenceStore& store = *this->store_;
+    store.SetInt("c", 3);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    store.SetInt("d", 4);
+    this->CheckNowAndAfterReopen([](PreferenceStore&) {});  // the deletes below hit saved rows
+    PreferenceStore& reopened = *this->store_;
+    reopened.DeleteKey("b");
+    reopened.DeleteKey("absent");
+    reopened.DeleteKey("d");
+    reopened.SetString("d", "back");
+    this->CheckNowAndAfterReopen([](PreferenceStore& s) {
+        EXPECT_THAT(Keys(s), ElementsAre("a", "c", "d"));
+        EXPECT_FALSE(s.HasKey("b"));
+        EXPECT_EQ(s.GetInt("b", -1), -1);
+        EXPECT_EQ(s.GetString("d"), "back");
+    });
+}
+
+TYPED_TEST(PreferenceStoreTest, DeleteAllClearsSavedAndPendingKeysButNotLaterOnes) {
+    this->store_->SetInt("saved", 1);
+    this->CheckNowAndAfterReopen([](PreferenceStore&) {});
+    PreferenceStore& store = *this->store_;
+    store.SetInt("pending", 2);
+    store.DeleteAll();
+    EXPECT_THAT(store.Entries(), IsEmpty());
+    store.SetFloat("after", 0.5f);
+    this->CheckNowAndAfterReopen([](PreferenceStore& s) {
+        EXPECT_THAT(s.Entries(), ElementsAre(FloatEntry("after", 0.5f)));
+        EXPECT_FALSE(s.HasKey("saved"));
+        EXPECT_FALSE(s.HasKey("pending"));
+    });
+}
+
+TYPED_TEST(PreferenceStoreTest, KeysMayHoldQuotesNonAsciiNulAndBeEmpty) {
+    const std::vector<std::string> keys = {
+        "",  // sorts first
+        std::string("a\0b", 3),
+        "it's \"\xC3\xBC\xE2\x82\xAC\xF0\x9F\x98\x80\" key",
+        "x'); DROP TABLE prefs; --",
+    };
+    PreferenceStore& store = *this->store_;
+    store.SetString("a", "plain a, not the NUL key");
+    for (size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int>(i) + 10);
+    this->CheckNowAndAfterReopen([&](PreferenceStore& s) {
+        for (size_t i = 0; i < keys.size(); ++i) {
+            EXPECT_TRUE(s.HasKey(keys[i])) << i;
+            EXPECT_EQ(s.GetInt(keys[i]), static_cast<int>(i) + 10) << i;
+        }
+        EXPECT_EQ(s.GetString("a"), "plain a, not the NUL key");
+        EXPECT_THAT(Keys(s), ElementsAre(keys[0], "a", keys[1], keys[2], keys[3]));
+    });
+}
+
+TYPED_TEST(PreferenceStoreTest, NanIsRefusedAndDoesNotBlockSaving) {
+    PreferenceStore& store = *this->store_;
+    store.SetFloat("speed", 1.5f);
+    LogCapture log;
+    store.SetFloat("speed", std::nanf(""));
+    store.SetFloat("fresh", std::nanf(""));
+    EXPECT_EQ(log.Count(LogLevel::kWarning), 2);
+    this->CheckNowAndAfterReopen([](PreferenceStore& s) {
+        EXPECT_EQ(s.GetFloat("speed"), 1.5f);
+        EXPECT_FALSE(s.HasKey("fresh"));
+    });
+    EXPECT_EQ(log.Count(LogLevel::kError), 0);
+}
+
+TYPED_TEST(PreferenceStoreTest, ToJsonWritesTypedValuesByKey) {
+    PreferenceStore& store = *this->store_;
+    EXPECT_EQ(store.ToJson(), "{}");
+    store.SetFloat("ratio", 0.1f);
+    store.SetString("name", "say \"hi\"");
+    store.SetInt("count", 3);
+    store.SetFloat("whole", 2.0f);
+    EXPECT_EQ(store.ToJson(), R"({"count":3,"name":"say \"hi\"","ratio":0.1,"whole":2.0})");
+}
+
+// ---- The on-disk store ---------------------------------------------------------------------
+
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    std::unique_ptr<SqlitePreferenceStore> Open() {
+        return SqlitePreferenceStore::Open(folder_.Data());
+    }
+    std::string DbPath() const { return folder_.File("prefs.sqlite3"); }
+
+    TempFolder folder_;
+};
+
+TEST_F(SqliteStoreTest, SaveCommitsAndTheDestructorFlushesTheRest) {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->Path(), DbPath());
+    store->SetInt("level", 4);
+    ASSERT_TRUE(store->Save());
+    store->SetString("name", "fox");
+    {
+        RawDb raw(DbPath());
+        EXPECT_EQ(raw.Query("SELECT key FROM prefs"), (std::vector<std::vector<std::string>>{{"level"}}));
+    }
+    store.reset();
+
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_THAT(store->Entries(), ElementsAre(IntEntry("level", 4), StringEntry("name", "fox")));
+    EXPECT_FALSE(store->RecoveredFromDamage());
+}
+
+TEST_F(SqliteStoreTest, SaveWithNothingPendingWritesNothing) {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("level", 4);
+    ASSERT_TRUE(store->Save());
+    RawDb raw(DbPath());
+    auto version = [&] { return raw.Query("PRAGMA data_version"); };
+    const auto before = version();
+
+    EXPECT_TRUE(store->Save());
+    store->DeleteKey("absent");
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(version(), before);
+
+    store->SetInt("level", 5);
+    EXPECT_TRUE(store->Save());
+    EXPECT_NE(version(), before);
+}
+
+TEST_F(SqliteStoreTest, FileHasTheAgreedSchemaAndSqliteTypes) {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("i", 7);
+    store->SetFloat("f", 0.5f);
+    store->SetString("s", "text");
+    ASSERT_TRUE(store->Save());
+
+    RawDb raw(DbPath());
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(raw.Query("SELECT sql FROM sqlite_master WHERE type = 'table'"),
+              (Rows{{"CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                     "CHECK (kind IN ('int','float','string')), value NOT NULL)"}}));
+    EXPECT_EQ(raw.Query("SELECT key, kind, typeof(value), value FROM prefs ORDER BY key"),
+              (Rows{{"f", "float", "real", "0.5"},
+                    {"i", "int", "integer", "7"},
+                    {"s", "string", "text", "text"}}));
+    EXPECT_EQ(raw.Query("PRAGMA journal_mode"), (Rows{{"wal"}}));
+}
+
+TEST_F(SqliteStoreTest, SaveFailureReportsFalseAndKeepsTheChanges) {
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    store->SetInt("level", 1);
+    store->SetInt("gone", 1);
+    ASSERT_TRUE(store->Save());
+
+    RawDb blocker(DbPath());
+    blocker.Exec("BEGIN EXCLUSIVE");
+    store->SetInt("level", 2);
+    store->DeleteKey("gone");
+    {
+        LogCapture log;
+        EXPECT_FALSE(store->Save());
+        EXPECT_EQ(log.Count(LogLevel::kError), 1);
+        EXPECT_TRUE(log.Contains(DbPath()));
+    }
+    EXPECT_EQ(store->GetInt("level"), 2);
+    blocker.Exec("ROLLBACK");
+
+    EXPECT_TRUE(store->Save());
+    store.reset();
+    store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_THAT(store->Entries(), ElementsAre(IntEntry("level", 2)));
+}
+
+TEST_F(SqliteStoreTest, UnusableFolderFailsWithAnErrorInsteadOfCrashing) {
+    fs::create_directories(fs::path(folder_.Data()).parent_path());
+    WriteFile(folder_.Data(), "a file where the folder should be");
+    LogCapture log;
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::kError), 1);
+}
+
+// ---- Damaged files ---------------------------------------------------------------------------
+
+struct DamageCase {
+    const char* name;
+    void (*damage)(const std::string& dbPath);
+};
+
+void WriteGarbage(const std::string& dbPath) {
+    WriteFile(dbPath, std::string(5000, '\x5A') + "not a database");
+    WriteFile(dbPath + "-wal", "garbage log");
+}
+
+void CorruptPages(const std::string& dbPath) {
+    {
+        auto store = SqlitePreferenceStore::Open(fs::path(dbPath).parent_path().string());
+        ASSERT_NE(store, nullptr);
+        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+    }
+    std::string bytes = ReadFile(dbPath);
+    ASSERT_GT(bytes.size(), 8192u);
+    std::fill(bytes.begin() + 4096, bytes.end(), '\xA5');
+    WriteFile(dbPath, bytes);
+}
+
+void WrongShape(const std::string& dbPath) {
+    RawDb raw(dbPath);
+    raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('a', 1)");
+}
+
+void MismatchedKind(const std::string& dbPath) {
+    RawDb raw(dbPath);
+    raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
+             "value NOT NULL); INSERT INTO prefs VALUES('a', 'int', 'not a number')");
+}
+
+class DamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<DamageCase> {
+protected:
+    std::vector<std::string> SetAsideFiles() const {
+        std::vector<std::string> names;
+        for (const auto& item : fs::directory_iterator(folder_.Data())) {
+            std::string name = item.path().filename().string();
+            if (name.rfind("prefs.sqlite3.damaged-", 0) == 0) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_P(DamagedFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
+    fs::create_directories(folder_.Data());
+    GetParam().damage(DbPath());
+    const std::string damagedBytes = ReadFile(DbPath());
+    const bool hadWal = fs::exists(DbPath() + "-wal");
+
+    {
+        LogCapture log;
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->RecoveredFromDamage());
+        EXPECT_THAT(store->Entries(), IsEmpty());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::kWarning);
+
+        const std::vector<std::string> aside = SetAsideFiles();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_TRUE(log.Contains(aside[0])) << log.Lines()[0].text;
+        EXPECT_TRUE(ReadFile(folder_.File(aside[0])) == damagedBytes) << "set aside as found";
+        if (hadWal) {
+            EXPECT_THAT(aside, ElementsAre(aside[0], aside[0] + "-wal"));
+        }
+
+        store->SetInt("level", 3);
+        EXPECT_TRUE(store->Save());
+    }
+
+    LogCapture log;
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->RecoveredFromDamage());
+    EXPECT_THAT(log.Lines(), IsEmpty());
+    EXPECT_EQ(store->GetInt("level"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedFileTest,
+                         ::testing::Values(DamageCase{"Garbage", WriteGarbage},
+                                           DamageCase{"CorruptPages", CorruptPages},
+                                           DamageCase{"WrongShape", WrongShape},
+                                           DamageCase{"MismatchedKind", MismatchedKind}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
+    fs::create_directories(folder_.Data());
+    const long now = static_cast<long>(std::time(nullptr));
+    std::vector<std::string> earlier;
+    for (long t = now; t <= now + 2; ++t) {
+        earlier.push_back("prefs.sqlite3.damaged-" + std::to_string(t));
+        WriteFile(folder_.File(earlier.back()), "earlier " + std::to_string(t));
+    }
+    WriteGarbage(DbPath());
+
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->RecoveredFromDamage());
+    for (const std::string& name : earlier) {
+        EXPECT_EQ(ReadFile(folder_.File(name)), "earlier " + name.substr(name.rfind('-') + 1));
+    }
+    size_t holdingGarbage = 0;
+    for (const auto& item : fs::directory_iterator(folder_.Data())) {
+        holdingGarbage += ReadFile(item.path().string()).find("not a database") != std::string::npos;
+    }
+    EXPECT_EQ(holdingGarbage, 1u);
+}
+
+// ---- The shared store and the data folder -----------------------------------------------------
+
+TEST(PreferencesTest, SharedStoreCanBeSwappedAndRestored) {
+    std::unique_ptr<PreferenceStore> previous = Preferences::ReleaseShared();
+    Preferences::Shared().SetInt("left behind", 1);
+
+    auto mine = std::make_unique<MemoryPreferenceStore>();
+    PreferenceStore* installed = mine.get();
+    Preferences::SetShared(std::move(mine));
+    EXPECT_EQ(&Preferences::Shared(), installed);
+    EXPECT_FALSE(Preferences::Shared().HasKey("left behind"));
+
+    EXPECT_EQ(Preferences::ReleaseShared().get(), installed);
+    EXPECT_NE(&Preferences::Shared(), installed);
+    EXPECT_THAT(Preferences::Shared().Entries(), IsEmpty());
+    Preferences::SetShared(std::move(previous));
+}
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* value = getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) Set(name.c_str(), value ? value->c_str() : nullptr);
+    }
+    static void Set(const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DataFolderTest, PrefersAbsoluteXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdgDataHome;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/xdg/data", "/xdg/data/frostpaw"},
+        {nullptr, "/home/fox/.local/share/frostpaw"},
+        {"", "/home/fox/.local/share/frostpaw"},
+        {"relative/data", "/home/fox/.local/share/frostpaw"},
+    };
+    for (const Case& c : cases) {
+        Set("XDG_DATA_HOME", c.xdgDataHome);
+        Set("HOME", "/home/fox");
+        EXPECT_EQ(DataFolder::Default(), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "unset");
+    }
+}
+
+}  // namespace
+}  // namespace fp
