@@ -14,7 +14,9 @@ int KeyIndex(KeyCode key) {
     return index > 0 && index < kKeyCodeCount ? index : -1;
 }
 
-bool IsMouseButton(int button) { return button >= 0 && button < Input::kMouseButtonCount; }
+bool IsMouseButton(int button) {
+    return button >= 0 && button < Input::kMouseButtonCount;
+}
 
 }  // namespace
 
@@ -124,7 +126,8 @@ bool Input::Apply(const InputEvent& event, double time) {
             } else if constexpr (std::is_same_v<E, KeyDownEvent> || std::is_same_v<E, KeyUpEvent>) {
                 const int index = KeyIndex(e.key);
                 if (index < 0) return true;
-                return keys_.Apply(static_cast<std::size_t>(index), std::is_same_v<E, KeyDownEvent>);
+                return keys_.Apply(static_cast<std::size_t>(index),
+                                   std::is_same_v<E, KeyDownEvent>);
             } else {
                 static_assert(std::is_same_v<E, TextTypedEvent>);
                 typedText_ += e.text;
@@ -144,8 +147,8 @@ bool Input::ApplyTouch(int fingerId, Vector2 position, TouchChange change, doubl
     // next frame. One that began this frame still follows moves but ends next frame.
     const bool mustWait =
         tracked != nullptr &&
-        (tracked->endedThisFrame ||
-         (tracked->beganThisFrame && (change == TouchChange::kUp || change == TouchChange::kCancel)));
+        (tracked->endedThisFrame || (tracked->beganThisFrame && (change == TouchChange::kUp ||
+                                                                 change == TouchChange::kCancel)));
     if (mustWait) {
         deferringFingers_.push_back(fingerId);
         return false;
@@ -170,7 +173,8 @@ bool Input::ApplyTouch(int fingerId, Vector2 position, TouchChange change, doubl
     tracked->touch.position = position;
     if (change == TouchChange::kUp || change == TouchChange::kCancel) {
         tracked->endedThisFrame = true;
-        tracked->touch.phase = change == TouchChange::kUp ? TouchPhase::kEnded : TouchPhase::kCanceled;
+        tracked->touch.phase =
+            change == TouchChange::kUp ? TouchPhase::kEnded : TouchPhase::kCanceled;
         if (change == TouchChange::kUp) {
             hasLastTap_ = true;
             lastTapTime_ = time;
@@ -194,7 +198,7 @@ void Input::FinishTouches(float deltaTime) {
             touch.deltaTime = deltaTime;
             if (!tracked.endedThisFrame) {
                 touch.phase = touch.position == tracked.framePosition ? TouchPhase::kStationary
-                                                                       : TouchPhase::kMoved;
+                                                                      : TouchPhase::kMoved;
             }
         }
         touches_.push_back(touch);
@@ -210,7 +214,8 @@ Input::TrackedTouch* Input::FindTouch(int fingerId) {
 
 Touch Input::GetTouch(int index) const {
     if (index < 0 || index >= TouchCount()) {
-        Log::Warning("Input::GetTouch: index ", index, " out of range (", TouchCount(), " touches)");
+        Log::Warning("Input::GetTouch: index ", index, " out of range (", TouchCount(),
+                     " touches)");
         Touch none;
         none.fingerId = -1;
         none.phase = TouchPhase::kCanceled;

@@ -50,10 +50,9 @@ struct TextTypedEvent {
     std::string text;
 };
 
-using InputEvent =
-    std::variant<TouchDownEvent, TouchMoveEvent, TouchUpEvent, TouchCancelEvent, MouseMoveEvent,
-                 MouseButtonDownEvent, MouseButtonUpEvent, MouseScrollEvent, KeyDownEvent,
-                 KeyUpEvent, TextTypedEvent>;
+using InputEvent = std::variant<TouchDownEvent, TouchMoveEvent, TouchUpEvent, TouchCancelEvent,
+                                MouseMoveEvent, MouseButtonDownEvent, MouseButtonUpEvent,
+                                MouseScrollEvent, KeyDownEvent, KeyUpEvent, TextTypedEvent>;
 
 class InputSource {
 public:

@@ -8,6 +8,7 @@ namespace fp {
 namespace {
 
 // Indexed by KeyCode; the static_assert keeps it in step with the enum.
+// clang-format off
 constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
     "None",
     "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M",
@@ -19,6 +20,7 @@ constexpr std::array<std::string_view, kKeyCodeCount> kNames = {
     "UpArrow", "DownArrow", "LeftArrow", "RightArrow",
     "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12",
 };
+// clang-format on
 static_assert(kNames.back() == "F12");
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {

@@ -5,6 +5,7 @@
 
 namespace fp {
 
+// clang-format off
 enum class KeyCode {
     kNone,
     kA, kB, kC, kD, kE, kF, kG, kH, kI, kJ, kK, kL, kM,
@@ -15,6 +16,7 @@ enum class KeyCode {
     kUpArrow, kDownArrow, kLeftArrow, kRightArrow,
     kF1, kF2, kF3, kF4, kF5, kF6, kF7, kF8, kF9, kF10, kF11, kF12,
 };
+// clang-format on
 
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::kF12) + 1;
 

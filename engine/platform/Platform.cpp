@@ -8,7 +8,8 @@ namespace fp {
 std::atomic<PlatformKind> Platform::current_{PlatformKind::kDesktop};
 
 bool Platform::Parse(std::string_view name, PlatformKind& out) {
-    for (PlatformKind kind : {PlatformKind::kDesktop, PlatformKind::kAndroid, PlatformKind::kIPhone}) {
+    for (PlatformKind kind :
+         {PlatformKind::kDesktop, PlatformKind::kAndroid, PlatformKind::kIPhone}) {
         const std::string_view candidate = Name(kind);
         if (candidate.size() != name.size()) continue;
         bool same = true;
@@ -25,9 +26,12 @@ bool Platform::Parse(std::string_view name, PlatformKind& out) {
 
 std::string_view Platform::Name(PlatformKind kind) {
     switch (kind) {
-        case PlatformKind::kDesktop: return "desktop";
-        case PlatformKind::kAndroid: return "android";
-        case PlatformKind::kIPhone: return "iphone";
+        case PlatformKind::kDesktop:
+            return "desktop";
+        case PlatformKind::kAndroid:
+            return "android";
+        case PlatformKind::kIPhone:
+            return "iphone";
     }
     return "unknown";
 }

@@ -104,7 +104,7 @@ struct SqlitePreferenceStore::Connection {
         sqlite3_close(db);
     }
 
-    // Opens the file and loads it into `loaded`; on failure the connection is closed again.
+    // Opens the file and loads it into `loaded`; on failure the caller discards the connection.
     bool Connect(const std::string& path, PreferenceTable& loaded, ConnectError& error);
     bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     bool Prepare(const char* sql, Statement& out);
@@ -139,8 +139,9 @@ bool SqlitePreferenceStore::Connection::Connect(const std::string& path, Prefere
                              nullptr);
     if (rc != SQLITE_OK) return Fail(error, rc);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-    // Judge the file before changing it, so a damaged one is set aside exactly as found.
+    // Judge the file before changing it, so a damaged one is set aside exactly as found: until
+    // it passes, closing must neither checkpoint its WAL into it nor delete that WAL.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     {
         Statement check;
         if (!Prepare("PRAGMA quick_check", check)) return Fail(error, sqlite3_errcode(db));
@@ -164,6 +165,7 @@ bool SqlitePreferenceStore::Connection::Connect(const std::string& path, Prefere
     // FULL syncs the log on every commit: progress must survive power loss, not just a crash.
     if (!Exec("PRAGMA synchronous=FULL")) return Fail(error, sqlite3_errcode(db));
     if (!hasTable && !Exec(kCreateTable)) return Fail(error, sqlite3_errcode(db));
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     if (!Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO "
                  "UPDATE SET kind = excluded.kind, value = excluded.value",

@@ -33,12 +33,24 @@ ScriptedInput& ScriptedInput::TouchUp(int fingerId, Vector2 position) {
 ScriptedInput& ScriptedInput::TouchCancel(int fingerId, Vector2 position) {
     return Push(TouchCancelEvent{fingerId, position});
 }
-ScriptedInput& ScriptedInput::MouseMove(Vector2 position) { return Push(MouseMoveEvent{position}); }
-ScriptedInput& ScriptedInput::MouseDown(int button) { return Push(MouseButtonDownEvent{button}); }
-ScriptedInput& ScriptedInput::MouseUp(int button) { return Push(MouseButtonUpEvent{button}); }
-ScriptedInput& ScriptedInput::MouseScroll(Vector2 delta) { return Push(MouseScrollEvent{delta}); }
-ScriptedInput& ScriptedInput::KeyDown(KeyCode key) { return Push(KeyDownEvent{key}); }
-ScriptedInput& ScriptedInput::KeyUp(KeyCode key) { return Push(KeyUpEvent{key}); }
+ScriptedInput& ScriptedInput::MouseMove(Vector2 position) {
+    return Push(MouseMoveEvent{position});
+}
+ScriptedInput& ScriptedInput::MouseDown(int button) {
+    return Push(MouseButtonDownEvent{button});
+}
+ScriptedInput& ScriptedInput::MouseUp(int button) {
+    return Push(MouseButtonUpEvent{button});
+}
+ScriptedInput& ScriptedInput::MouseScroll(Vector2 delta) {
+    return Push(MouseScrollEvent{delta});
+}
+ScriptedInput& ScriptedInput::KeyDown(KeyCode key) {
+    return Push(KeyDownEvent{key});
+}
+ScriptedInput& ScriptedInput::KeyUp(KeyCode key) {
+    return Push(KeyUpEvent{key});
+}
 ScriptedInput& ScriptedInput::TypeText(std::string text) {
     return Push(TextTypedEvent{std::move(text)});
 }

@@ -2,11 +2,12 @@
 // Opens web and mail links in the user's default handler. Only http, https and mailto URLs go
 // out, as one argv entry and never through a shell. Tests and headless runs set a recorder so
 // that nothing is launched.
+#include <sys/types.h>
+
 #include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 #include <vector>
 
 namespace fp {

@@ -83,6 +83,14 @@ const std::vector<TouchCase> kTouchCases = {
        {{0, P::kEnded, {0, 0}, {0, 0}}}},
       {{}, {{0, P::kBegan, {52, 50}, {0, 0}}}},
       {{}, {{0, P::kStationary, {52, 50}, {0, 0}}}}}},
+    {"two taps of one finger in one frame stay two contacts, in order",
+     {{{TouchDownEvent{0, {0, 0}}, TouchUpEvent{0, {0, 0}}, TouchDownEvent{0, {50, 50}},
+        TouchUpEvent{0, {50, 50}}},
+       {{0, P::kBegan, {0, 0}, {0, 0}}}},
+      {{}, {{0, P::kEnded, {0, 0}, {0, 0}}}},
+      {{}, {{0, P::kBegan, {50, 50}, {0, 0}}}},
+      {{}, {{0, P::kEnded, {50, 50}, {0, 0}}}},
+      {{}, {}}}},
     {"moves and lifts of an unknown finger are ignored",
      {{{TouchMoveEvent{4, {1, 1}}, TouchUpEvent{4, {1, 1}}}, {}}}},
 };
@@ -164,12 +172,13 @@ const std::vector<KeyCase> kKeyCases = {
       {{KeyUpEvent{KeyCode::kW}, KeyDownEvent{KeyCode::kW}}, false, false, true},
       {{}, true, true, false}}},
     {"three changes in one frame spread over three frames",
-     {{{KeyDownEvent{KeyCode::kW}, KeyUpEvent{KeyCode::kW}, KeyDownEvent{KeyCode::kW}}, true,
-       true, false},
+     {{{KeyDownEvent{KeyCode::kW}, KeyUpEvent{KeyCode::kW}, KeyDownEvent{KeyCode::kW}},
+       true,
+       true,
+       false},
       {{}, false, false, true},
       {{}, true, true, false}}},
-    {"a release with nothing held is ignored",
-     {{{KeyUpEvent{KeyCode::kW}}, false, false, false}}},
+    {"a release with nothing held is ignored", {{{KeyUpEvent{KeyCode::kW}}, false, false, false}}},
 };
 
 TEST_F(InputTest, KeyChangesFoldOnePerFrame) {

@@ -21,9 +21,10 @@ namespace {
 // --- Platform --------------------------------------------------------------------------------
 
 TEST(PlatformTest, NamesParseBack) {
-    for (PlatformKind kind : {PlatformKind::kDesktop, PlatformKind::kAndroid, PlatformKind::kIPhone}) {
-        PlatformKind parsed = kind == PlatformKind::kDesktop ? PlatformKind::kIPhone
-                                                             : PlatformKind::kDesktop;
+    for (PlatformKind kind :
+         {PlatformKind::kDesktop, PlatformKind::kAndroid, PlatformKind::kIPhone}) {
+        PlatformKind parsed =
+            kind == PlatformKind::kDesktop ? PlatformKind::kIPhone : PlatformKind::kDesktop;
         ASSERT_TRUE(Platform::Parse(Platform::Name(kind), parsed)) << Platform::Name(kind);
         EXPECT_EQ(parsed, kind);
     }
@@ -122,7 +123,7 @@ protected:
     void InstallStandIn() {
         const std::string script = folder + "/xdg-open";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << folder
-                              << "/args.tmp\"\nmv \"" << folder << "/args.tmp\" \"" << folder
+                              << "/args.tmp\"\n/bin/mv \"" << folder << "/args.tmp\" \"" << folder
                               << "/args\"\n";
         std::filesystem::permissions(script, std::filesystem::perms::owner_all);
     }

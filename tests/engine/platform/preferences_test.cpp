@@ -225,12 +225,13 @@ TYPED_TEST(PreferenceStoreTest, ValueOfAnotherTypeReadsAsTheDefaultWithoutConver
 }
 
 TYPED_TEST(PreferenceStoreTest, SettingAnotherTypeReplacesValueAndType) {
+    this->store_->SetInt("a", 1);
+    this->store_->SetString("b", "text");
+    this->store_->SetFloat("c", 9.5f);
+    this->CheckNowAndAfterReopen([](PreferenceStore&) {});  // replace rows already on disk
     PreferenceStore& store = *this->store_;
-    store.SetInt("a", 1);
     store.SetString("a", "now text");
-    store.SetString("b", "text");
     store.SetFloat("b", 0.25f);
-    store.SetFloat("c", 9.5f);
     store.SetInt("c", 3);
     this->CheckNowAndAfterReopen([](PreferenceStore& s) {
         EXPECT_THAT(s.Entries(), ElementsAre(StringEntry("a", "now text"), FloatEntry("b", 0.25f),
@@ -493,7 +494,7 @@ TEST_P(DamagedFileTest, IsSetAsideAndTheStoreStartsFromDefaults) {
         EXPECT_TRUE(log.Contains(aside[0])) << log.Lines()[0].text;
         EXPECT_TRUE(ReadFile(folder_.File(aside[0])) == damagedBytes) << "set aside as found";
         if (hadWal) {
-            EXPECT_THAT(aside, ElementsAre(aside[0], aside[0] + "-wal"));
+            EXPECT_EQ(ReadFile(folder_.File(aside[0] + "-wal")), "garbage log");
         }
 
         store->SetInt("level", 3);
@@ -525,6 +526,7 @@ TEST_F(SqliteStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
     }
     WriteGarbage(DbPath());
 
+    LogCapture log;
     auto store = Open();
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->RecoveredFromDamage());
