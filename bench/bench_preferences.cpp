@@ -22,7 +22,8 @@ class BenchFolder {
 public:
     BenchFolder() {
         const char* tmp = getenv("TMPDIR");
-        fs::path base = tmp && *tmp ? fs::path(tmp) : fs::read_symlink("/proc/self/exe").parent_path();
+        fs::path base =
+            tmp && *tmp ? fs::path(tmp) : fs::read_symlink("/proc/self/exe").parent_path();
         std::string pattern = (base / "fp-bench-prefs-XXXXXX").string();
         if (mkdtemp(pattern.data())) path_ = pattern;
     }
@@ -65,7 +66,8 @@ void BM_RawFsync(benchmark::State& state) {
     }
     const char bytes[8] = {'f', 'r', 'o', 's', 't', 'p', 'a', 'w'};
     for (auto _ : state) {
-        if (write(fd, bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes) || fsync(fd) != 0) {
+        if (write(fd, bytes, sizeof bytes) != static_cast<ssize_t>(sizeof bytes) ||
+            fsync(fd) != 0) {
             state.SkipWithError("write or fsync failed");
             break;
         }

@@ -5,7 +5,9 @@ namespace fp {
 int MemoryPreferenceStore::GetInt(const std::string& key, int defaultValue) {
     return table_.GetInt(key, defaultValue);
 }
-void MemoryPreferenceStore::SetInt(const std::string& key, int value) { table_.SetInt(key, value); }
+void MemoryPreferenceStore::SetInt(const std::string& key, int value) {
+    table_.SetInt(key, value);
+}
 
 float MemoryPreferenceStore::GetFloat(const std::string& key, float defaultValue) {
     return table_.GetFloat(key, defaultValue);
@@ -22,10 +24,18 @@ void MemoryPreferenceStore::SetString(const std::string& key, const std::string&
     table_.SetString(key, value);
 }
 
-bool MemoryPreferenceStore::HasKey(const std::string& key) { return table_.Has(key); }
-void MemoryPreferenceStore::DeleteKey(const std::string& key) { table_.Erase(key); }
-void MemoryPreferenceStore::DeleteAll() { table_.Clear(); }
+bool MemoryPreferenceStore::HasKey(const std::string& key) {
+    return table_.Has(key);
+}
+void MemoryPreferenceStore::DeleteKey(const std::string& key) {
+    table_.Erase(key);
+}
+void MemoryPreferenceStore::DeleteAll() {
+    table_.Clear();
+}
 
-std::vector<PreferenceEntry> MemoryPreferenceStore::Entries() const { return table_.Entries(); }
+std::vector<PreferenceEntry> MemoryPreferenceStore::Entries() const {
+    return table_.Entries();
+}
 
 }  // namespace fp

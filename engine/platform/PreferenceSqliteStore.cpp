@@ -21,9 +21,12 @@ constexpr const char* kCreateTable =
 
 const char* KindName(PreferenceKind kind) {
     switch (kind) {
-        case PreferenceKind::kInt: return "int";
-        case PreferenceKind::kFloat: return "float";
-        case PreferenceKind::kString: return "string";
+        case PreferenceKind::kInt:
+            return "int";
+        case PreferenceKind::kFloat:
+            return "float";
+        case PreferenceKind::kString:
+            return "string";
     }
     return "?";
 }
@@ -106,7 +109,9 @@ struct SqlitePreferenceStore::Connection {
 
     // Opens the file and loads it into `loaded`; on failure the caller discards the connection.
     bool Connect(const std::string& path, PreferenceTable& loaded, ConnectError& error);
-    bool Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    bool Exec(const char* sql) {
+        return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     bool Prepare(const char* sql, Statement& out);
     bool Fail(ConnectError& error, int code, std::string reason = {});
     // Sets `exists`; fails when a prefs object exists with another shape.
@@ -134,9 +139,9 @@ bool SqlitePreferenceStore::Connection::Prepare(const char* sql, Statement& out)
 }
 
 bool SqlitePreferenceStore::Connection::Connect(const std::string& path, PreferenceTable& loaded,
-                                               ConnectError& error) {
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+                                                ConnectError& error) {
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return Fail(error, rc);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Judge the file before changing it, so a damaged one is set aside exactly as found: until
@@ -333,7 +338,9 @@ void SqlitePreferenceStore::SetString(const std::string& key, const std::string&
     MarkWritten(cache_.SetString(key, value));
 }
 
-bool SqlitePreferenceStore::HasKey(const std::string& key) { return cache_.Has(key); }
+bool SqlitePreferenceStore::HasKey(const std::string& key) {
+    return cache_.Has(key);
+}
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key) {
     // The cache mirrors the file plus pending changes, so a key it lacks needs no write.
@@ -346,7 +353,9 @@ void SqlitePreferenceStore::DeleteAll() {
     pendingDeleteAll_ = true;
 }
 
-std::vector<PreferenceEntry> SqlitePreferenceStore::Entries() const { return cache_.Entries(); }
+std::vector<PreferenceEntry> SqlitePreferenceStore::Entries() const {
+    return cache_.Entries();
+}
 
 void SqlitePreferenceStore::MarkWritten(const PreferenceEntry* entry) {
     if (entry) pending_[entry->key] = *entry;
@@ -377,8 +386,7 @@ bool SqlitePreferenceStore::WritePending(std::string& error) {
         if (!connection_->Exec("BEGIN IMMEDIATE")) return false;
         if (pendingDeleteAll_ && !run(connection_->clear.get())) return false;
         for (const auto& [key, change] : pending_) {
-            sqlite3_stmt* statement =
-                change ? connection_->upsert.get() : connection_->erase.get();
+            sqlite3_stmt* statement = change ? connection_->upsert.get() : connection_->erase.get();
             // The bound text outlives the step: bindings are cleared right after it.
             sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
                               SQLITE_STATIC);

@@ -26,9 +26,15 @@ std::string PreferenceStore::ToJson() const {
     nlohmann::json object = nlohmann::json::object();
     for (const PreferenceEntry& entry : Entries()) {
         switch (entry.kind) {
-            case PreferenceKind::kInt: object[entry.key] = entry.intValue; break;
-            case PreferenceKind::kFloat: object[entry.key] = ShortestDecimal(entry.floatValue); break;
-            case PreferenceKind::kString: object[entry.key] = entry.stringValue; break;
+            case PreferenceKind::kInt:
+                object[entry.key] = entry.intValue;
+                break;
+            case PreferenceKind::kFloat:
+                object[entry.key] = ShortestDecimal(entry.floatValue);
+                break;
+            case PreferenceKind::kString:
+                object[entry.key] = entry.stringValue;
+                break;
         }
     }
     // Keys and strings are not checked for UTF-8 on the way in; a dump must not throw on them.

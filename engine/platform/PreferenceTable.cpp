@@ -27,7 +27,9 @@ std::string PreferenceTable::GetString(const std::string& key,
     return entry && entry->kind == PreferenceKind::kString ? entry->stringValue : defaultValue;
 }
 
-bool PreferenceTable::Has(const std::string& key) const { return Find(key) != nullptr; }
+bool PreferenceTable::Has(const std::string& key) const {
+    return Find(key) != nullptr;
+}
 
 PreferenceEntry& PreferenceTable::Slot(const std::string& key) {
     PreferenceEntry& entry = entries_[key];
@@ -68,9 +70,13 @@ void PreferenceTable::Put(PreferenceEntry entry) {
     entries_[std::move(key)] = std::move(entry);
 }
 
-bool PreferenceTable::Erase(const std::string& key) { return entries_.erase(key) > 0; }
+bool PreferenceTable::Erase(const std::string& key) {
+    return entries_.erase(key) > 0;
+}
 
-void PreferenceTable::Clear() { entries_.clear(); }
+void PreferenceTable::Clear() {
+    entries_.clear();
+}
 
 std::vector<PreferenceEntry> PreferenceTable::Entries() const {
     std::vector<PreferenceEntry> out;

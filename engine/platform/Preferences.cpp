@@ -18,7 +18,9 @@ std::unique_ptr<PreferenceStore>& Slot() {
 
 }  // namespace
 
-PreferenceStore& Preferences::Shared() { return *Slot(); }
+PreferenceStore& Preferences::Shared() {
+    return *Slot();
+}
 
 void Preferences::SetShared(std::unique_ptr<PreferenceStore> store) {
     Slot() = store ? std::move(store) : std::make_unique<MemoryPreferenceStore>();

@@ -342,7 +342,8 @@ TEST_F(SqliteStoreTest, SaveCommitsAndTheDestructorFlushesTheRest) {
     store->SetString("name", "fox");
     {
         RawDb raw(DbPath());
-        EXPECT_EQ(raw.Query("SELECT key FROM prefs"), (std::vector<std::vector<std::string>>{{"level"}}));
+        EXPECT_EQ(raw.Query("SELECT key FROM prefs"),
+                  (std::vector<std::vector<std::string>>{{"level"}}));
     }
     store.reset();
 
@@ -442,7 +443,8 @@ void CorruptPages(const std::string& dbPath) {
     {
         auto store = SqlitePreferenceStore::Open(fs::path(dbPath).parent_path().string());
         ASSERT_NE(store, nullptr);
-        for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+        for (int i = 0; i < 200; ++i)
+            store->SetString("key" + std::to_string(i), std::string(100, 'v'));
     }
     std::string bytes = ReadFile(dbPath);
     ASSERT_GT(bytes.size(), 8192u);
@@ -457,8 +459,9 @@ void WrongShape(const std::string& dbPath) {
 
 void MismatchedKind(const std::string& dbPath) {
     RawDb raw(dbPath);
-    raw.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
-             "value NOT NULL); INSERT INTO prefs VALUES('a', 'int', 'not a number')");
+    raw.Exec(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
+        "value NOT NULL); INSERT INTO prefs VALUES('a', 'int', 'not a number')");
 }
 
 class DamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<DamageCase> {
@@ -535,7 +538,8 @@ TEST_F(SqliteStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
     }
     size_t holdingGarbage = 0;
     for (const auto& item : fs::directory_iterator(folder_.Data())) {
-        holdingGarbage += ReadFile(item.path().string()).find("not a database") != std::string::npos;
+        holdingGarbage +=
+            ReadFile(item.path().string()).find("not a database") != std::string::npos;
     }
     EXPECT_EQ(holdingGarbage, 1u);
 }
@@ -567,7 +571,8 @@ protected:
         }
     }
     void TearDown() override {
-        for (const auto& [name, value] : saved_) Set(name.c_str(), value ? value->c_str() : nullptr);
+        for (const auto& [name, value] : saved_)
+            Set(name.c_str(), value ? value->c_str() : nullptr);
     }
     static void Set(const char* name, const char* value) {
         if (value) {
