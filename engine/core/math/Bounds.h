@@ -29,8 +29,8 @@ struct Bounds {
     }
     constexpr bool Intersects(const Bounds& o) const {
         const Vector3 lo = Min(), hi = Max(), oLo = o.Min(), oHi = o.Max();
-        return lo.x <= oHi.x && oLo.x <= hi.x && lo.y <= oHi.y && oLo.y <= hi.y &&
-               lo.z <= oHi.z && oLo.z <= hi.z;
+        return lo.x <= oHi.x && oLo.x <= hi.x && lo.y <= oHi.y && oLo.y <= hi.y && lo.z <= oHi.z &&
+               oLo.z <= hi.z;
     }
     // The point of the box nearest to p; p itself when inside.
     constexpr Vector3 ClosestPoint(Vector3 p) const {
@@ -56,6 +56,8 @@ struct Bounds {
 constexpr bool operator==(const Bounds& a, const Bounds& b) {
     return a.center == b.center && a.extents == b.extents;
 }
-constexpr bool operator!=(const Bounds& a, const Bounds& b) { return !(a == b); }
+constexpr bool operator!=(const Bounds& a, const Bounds& b) {
+    return !(a == b);
+}
 
 }  // namespace fp

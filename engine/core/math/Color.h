@@ -59,19 +59,33 @@ struct Color {
     float a = 1.0f;
 };
 
-constexpr Color operator+(Color x, Color y) { return x += y; }
-constexpr Color operator-(Color x, Color y) { return x -= y; }
+constexpr Color operator+(Color x, Color y) {
+    return x += y;
+}
+constexpr Color operator-(Color x, Color y) {
+    return x -= y;
+}
 // Component-wise, e.g. tinting.
-constexpr Color operator*(Color x, Color y) { return x *= y; }
-constexpr Color operator*(Color c, float s) { return c *= s; }
-constexpr Color operator*(float s, Color c) { return c *= s; }
-constexpr Color operator/(Color c, float s) { return {c.r / s, c.g / s, c.b / s, c.a / s}; }
+constexpr Color operator*(Color x, Color y) {
+    return x *= y;
+}
+constexpr Color operator*(Color c, float s) {
+    return c *= s;
+}
+constexpr Color operator*(float s, Color c) {
+    return c *= s;
+}
+constexpr Color operator/(Color c, float s) {
+    return {c.r / s, c.g / s, c.b / s, c.a / s};
+}
 // Equal when the summed squared channel differences are below 1e-10, as for vectors.
 constexpr bool operator==(Color x, Color y) {
     const float dr = x.r - y.r, dg = x.g - y.g, db = x.b - y.b, da = x.a - y.a;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
 }
-constexpr bool operator!=(Color x, Color y) { return !(x == y); }
+constexpr bool operator!=(Color x, Color y) {
+    return !(x == y);
+}
 
 inline Rgba8 Color::ToRGBA8() const {
     auto channel = [](float v) {

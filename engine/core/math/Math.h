@@ -16,17 +16,25 @@ inline constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr float Clamp(float value, float min, float max) {
     return value < min ? min : (value > max ? max : value);
 }
-constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
+constexpr float Clamp01(float value) {
+    return Clamp(value, 0.0f, 1.0f);
+}
 
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+constexpr float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
 
 // Where value lies between a and b, clamped to [0, 1]; 0 when a == b.
 constexpr float InverseLerp(float a, float b, float value) {
     return a != b ? Clamp01((value - a) / (b - a)) : 0.0f;
 }
 
-constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }
+constexpr float Sign(float f) {
+    return f >= 0.0f ? 1.0f : -1.0f;
+}
 
 // Steps towards target by at most maxDelta and never past it.
 inline float MoveTowards(float current, float target, float maxDelta) {
@@ -60,7 +68,9 @@ inline float DeltaAngle(float current, float target) {
     return delta > 180.0f ? delta - 360.0f : delta;
 }
 
-inline float LerpAngle(float a, float b, float t) { return a + DeltaAngle(a, b) * Clamp01(t); }
+inline float LerpAngle(float a, float b, float t) {
+    return a + DeltaAngle(a, b) * Clamp01(t);
+}
 
 inline float MoveTowardsAngle(float current, float target, float maxDelta) {
     float delta = DeltaAngle(current, target);

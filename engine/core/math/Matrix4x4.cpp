@@ -126,7 +126,9 @@ Minors ComputeMinors(const Matrix4x4& a) {
 
 }  // namespace
 
-float Matrix4x4::Determinant() const { return static_cast<float>(ComputeMinors(*this).det); }
+float Matrix4x4::Determinant() const {
+    return static_cast<float>(ComputeMinors(*this).det);
+}
 
 Matrix4x4 Matrix4x4::Inverse() const {
     const Minors k = ComputeMinors(*this);

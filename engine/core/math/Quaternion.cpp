@@ -155,8 +155,9 @@ Vector3 Quaternion::EulerAngles() const {
     // R = Yaw * Pitch * Roll, so row 1 is (cos p sin r, cos p cos r, -sin p).
     const double cosPitch = std::hypot(r10, r11);
     const double pitch = std::atan2(-r12, cosPitch);
-    // At the poles roll and yaw turn about the same axis; give it all to yaw.
-    const double roll = cosPitch < 1e-4 ? 0.0 : std::atan2(r10, r11);
+    // At the poles roll and yaw turn about the same axis; give it all to yaw. Float rounding
+    // leaves cosPitch around 1e-7 there.
+    const double roll = cosPitch < 1e-6 ? 0.0 : std::atan2(r10, r11);
     // Yaw from R * Roll^-1 * Pitch^-1, which absorbs any error in roll near the poles.
     const double sp = std::sin(pitch), cp = std::cos(pitch);
     const double sr = std::sin(roll), cr = std::cos(roll);

@@ -1,7 +1,7 @@
 #pragma once
 // Unit quaternion for orientations and turns. Angles are in degrees; a positive turn is clockwise
 // seen from the tip of its axis (left-hand rule): yaw +90 about Up() takes Forward() to Right(),
-// pitch +90 about Right() takes Forward() to Down(), roll +90 about Forward() takes Right() to Up().
+// pitch +90 about Right() takes Forward() to Down(), roll +90 about Forward() takes Right() to Up.
 #include "engine/core/math/Vector3.h"
 
 namespace fp {
@@ -61,7 +61,11 @@ Quaternion operator*(Quaternion a, Quaternion b);
 Vector3 operator*(Quaternion q, Vector3 v);
 // Compares the four components: q and -q are the same orientation but not equal here; use
 // Angle() to compare orientations.
-inline bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 1.0f - 1e-6f; }
-inline bool operator!=(Quaternion a, Quaternion b) { return !(a == b); }
+inline bool operator==(Quaternion a, Quaternion b) {
+    return Quaternion::Dot(a, b) > 1.0f - 1e-6f;
+}
+inline bool operator!=(Quaternion a, Quaternion b) {
+    return !(a == b);
+}
 
 }  // namespace fp

@@ -7,9 +7,15 @@
 namespace fp {
 namespace {
 
-float DotOf(float a, float b) { return a * b; }
-float DotOf(Vector2 a, Vector2 b) { return Vector2::Dot(a, b); }
-float DotOf(Vector3 a, Vector3 b) { return Vector3::Dot(a, b); }
+float DotOf(float a, float b) {
+    return a * b;
+}
+float DotOf(Vector2 a, Vector2 b) {
+    return Vector2::Dot(a, b);
+}
+float DotOf(Vector3 a, Vector3 b) {
+    return Vector3::Dot(a, b);
+}
 
 // One step of a critically damped spring (omega = 2 / smoothTime) solved in closed form, so large
 // steps stay stable.

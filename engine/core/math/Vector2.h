@@ -35,10 +35,26 @@ struct Vector2 {
     void Normalize() { *this = Normalized(); }
 
     constexpr Vector2 operator-() const { return {-x, -y}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
-    constexpr Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float s) {
+        x /= s;
+        y /= s;
+        return *this;
+    }
 
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
     // z of the 3D cross product; positive when b is counter-clockwise from a.
@@ -77,14 +93,28 @@ struct Vector2 {
     float y = 0.0f;
 };
 
-constexpr Vector2 operator+(Vector2 a, Vector2 b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2 operator-(Vector2 a, Vector2 b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2 operator*(Vector2 v, float s) { return {v.x * s, v.y * s}; }
-constexpr Vector2 operator*(float s, Vector2 v) { return {v.x * s, v.y * s}; }
-constexpr Vector2 operator/(Vector2 v, float s) { return {v.x / s, v.y / s}; }
+constexpr Vector2 operator+(Vector2 a, Vector2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2 operator-(Vector2 a, Vector2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2 operator*(Vector2 v, float s) {
+    return {v.x * s, v.y * s};
+}
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return {v.x * s, v.y * s};
+}
+constexpr Vector2 operator/(Vector2 v, float s) {
+    return {v.x / s, v.y / s};
+}
 // Equal when the squared length of the difference is below 1e-10.
-constexpr bool operator==(Vector2 a, Vector2 b) { return (a - b).SqrMagnitude() < 1e-10f; }
-constexpr bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
+constexpr bool operator==(Vector2 a, Vector2 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
+constexpr bool operator!=(Vector2 a, Vector2 b) {
+    return !(a == b);
+}
 
 constexpr Vector2 Vector2::Reflect(Vector2 direction, Vector2 normal) {
     return direction - normal * (2.0f * Dot(normal, direction));
@@ -95,7 +125,9 @@ inline Vector2 Vector2::Normalized() const {
     return length > math::kEpsilon ? *this / length : Zero();
 }
 
-inline float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+inline float Vector2::Distance(Vector2 a, Vector2 b) {
+    return (a - b).Magnitude();
+}
 
 inline Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     Vector2 delta = target - current;

@@ -36,19 +36,31 @@ struct Vector4 {
 
     constexpr Vector4 operator-() const { return {-x, -y, -z, -w}; }
     constexpr Vector4& operator+=(Vector4 o) {
-        x += o.x; y += o.y; z += o.z; w += o.w;
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        w += o.w;
         return *this;
     }
     constexpr Vector4& operator-=(Vector4 o) {
-        x -= o.x; y -= o.y; z -= o.z; w -= o.w;
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        w -= o.w;
         return *this;
     }
     constexpr Vector4& operator*=(float s) {
-        x *= s; y *= s; z *= s; w *= s;
+        x *= s;
+        y *= s;
+        z *= s;
+        w *= s;
         return *this;
     }
     constexpr Vector4& operator/=(float s) {
-        x /= s; y /= s; z /= s; w /= s;
+        x /= s;
+        y /= s;
+        z /= s;
+        w /= s;
         return *this;
     }
 
@@ -90,19 +102,31 @@ constexpr Vector4 operator+(Vector4 a, Vector4 b) {
 constexpr Vector4 operator-(Vector4 a, Vector4 b) {
     return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
 }
-constexpr Vector4 operator*(Vector4 v, float s) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-constexpr Vector4 operator*(float s, Vector4 v) { return {v.x * s, v.y * s, v.z * s, v.w * s}; }
-constexpr Vector4 operator/(Vector4 v, float s) { return {v.x / s, v.y / s, v.z / s, v.w / s}; }
+constexpr Vector4 operator*(Vector4 v, float s) {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
+constexpr Vector4 operator*(float s, Vector4 v) {
+    return {v.x * s, v.y * s, v.z * s, v.w * s};
+}
+constexpr Vector4 operator/(Vector4 v, float s) {
+    return {v.x / s, v.y / s, v.z / s, v.w / s};
+}
 // Equal when the squared length of the difference is below 1e-10.
-constexpr bool operator==(Vector4 a, Vector4 b) { return (a - b).SqrMagnitude() < 1e-10f; }
-constexpr bool operator!=(Vector4 a, Vector4 b) { return !(a == b); }
+constexpr bool operator==(Vector4 a, Vector4 b) {
+    return (a - b).SqrMagnitude() < 1e-10f;
+}
+constexpr bool operator!=(Vector4 a, Vector4 b) {
+    return !(a == b);
+}
 
 inline Vector4 Vector4::Normalized() const {
     float length = Magnitude();
     return length > math::kEpsilon ? *this / length : Zero();
 }
 
-inline float Vector4::Distance(Vector4 a, Vector4 b) { return (a - b).Magnitude(); }
+inline float Vector4::Distance(Vector4 a, Vector4 b) {
+    return (a - b).Magnitude();
+}
 
 inline Vector4 Vector4::MoveTowards(Vector4 current, Vector4 target, float maxDistanceDelta) {
     Vector4 delta = target - current;

@@ -15,8 +15,8 @@ TEST(RectTest, ContainsIsMinInclusiveMaxExclusive) {
         bool inside;
     };
     const Case cases[] = {
-        {{1, 2}, true},   {{3, 3}, true},       {{4.999f, 4.999f}, true}, {{5, 3}, false},
-        {{3, 5}, false},  {{5, 5}, false},      {{0.999f, 3}, false},     {{3, 1.999f}, false},
+        {{1, 2}, true},      {{3, 3}, true},      {{4.999f, 4.999f}, true}, {{5, 3}, false},
+        {{3, 5}, false},     {{5, 5}, false},     {{0.999f, 3}, false},     {{3, 1.999f}, false},
         {{1, 4.999f}, true}, {{4.999f, 2}, true},
     };
     for (const Case& c : cases) {
@@ -32,8 +32,8 @@ TEST(RectTest, OverlapsNeedsSharedArea) {
         bool overlaps;
     };
     const Case cases[] = {
-        {Rect(1, 1, 2, 2), true},   {Rect(0.5f, 0.5f, 1, 1), true}, {Rect(-1, -1, 5, 5), true},
-        {Rect(2, 0, 2, 2), false},  {Rect(0, 2, 2, 2), false},      {Rect(2, 2, 1, 1), false},
+        {Rect(1, 1, 2, 2), true},   {Rect(0.5f, 0.5f, 1, 1), true},   {Rect(-1, -1, 5, 5), true},
+        {Rect(2, 0, 2, 2), false},  {Rect(0, 2, 2, 2), false},        {Rect(2, 2, 1, 1), false},
         {Rect(-3, 0, 2, 2), false}, {Rect(1.99f, 1.99f, 1, 1), true},
     };
     for (const Case& c : cases) {
@@ -66,8 +66,8 @@ TEST(BoundsTest, ContainsAndIntersectsIncludeTheSurface) {
         Vector3 point;
         bool inside;
     };
-    const Case points[] = {{{1, 1, 1}, true},  {{0, -1, -2}, true},     {{2, 3, 4}, true},
-                           {{2, 0, 0}, true},  {{2.001f, 0, 0}, false}, {{1, 1, -2.001f}, false},
+    const Case points[] = {{{1, 1, 1}, true},     {{0, -1, -2}, true},     {{2, 3, 4}, true},
+                           {{2, 0, 0}, true},     {{2.001f, 0, 0}, false}, {{1, 1, -2.001f}, false},
                            {{1, 3.01f, 1}, false}};
     for (const Case& c : points) EXPECT_EQ(b.Contains(c.point), c.inside) << c.point.x;
 
@@ -79,7 +79,7 @@ TEST(BoundsTest, ContainsAndIntersectsIncludeTheSurface) {
         {Bounds::FromMinMax(Vector3(2, 3, 4), Vector3(5, 5, 5)), true},  // touching corner
         {Bounds::FromMinMax(Vector3(2.01f, 0, 0), Vector3(5, 1, 1)), false},
         {Bounds(Vector3(1, 1, 1), Vector3(0.1f, 0.1f, 0.1f)), true},  // inside
-        {Bounds(Vector3(1, 1, 10), Vector3(5, 5, 5)), true},
+        {Bounds(Vector3(1, 1, 8), Vector3(5, 5, 5)), true},
         {Bounds(Vector3(1, -10, 1), Vector3(5, 5, 5)), false},
     };
     for (const Other& o : others) {

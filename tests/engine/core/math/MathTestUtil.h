@@ -15,7 +15,9 @@
 
 namespace fp {
 
-inline void PrintTo(Vector2 v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(Vector2 v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 inline void PrintTo(Vector3 v, std::ostream* os) {
     *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
@@ -57,9 +59,8 @@ inline ::testing::AssertionResult Near(const Matrix4x4& actual, const Matrix4x4&
                                        float tolerance = 1e-5f) {
     for (int i = 0; i < 16; ++i) {
         if (std::fabs(actual.m[i] - expected.m[i]) > tolerance) {
-            return ::testing::AssertionFailure()
-                   << "element (" << i % 4 << ", " << i / 4 << ") is " << actual.m[i]
-                   << ", expected " << expected.m[i];
+            return ::testing::AssertionFailure() << "element (" << i % 4 << ", " << i / 4 << ") is "
+                                                 << actual.m[i] << ", expected " << expected.m[i];
         }
     }
     return ::testing::AssertionSuccess();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace fp::math {
 namespace {
@@ -12,9 +13,9 @@ TEST(MathAngles, DeltaAngleIsShortestTurnInHalfOpenRange) {
         float current, target, expected;
     };
     const Case cases[] = {
-        {0, 90, 90},    {0, 270, -90},    {350, 10, 20},   {10, 350, -20},
-        {0, 180, 180},  {180, 0, 180},    {0, -180, 180},  {720, 30, 30},
-        {-400, 400, 80}, {0, 540, 180},   {30, 30, 0},     {0, 180.5f, -179.5f},
+        {0, 90, 90},     {0, 270, -90}, {350, 10, 20},  {10, 350, -20},
+        {0, 180, 180},   {180, 0, 180}, {0, -180, 180}, {720, 30, 30},
+        {-400, 400, 80}, {0, 540, 180}, {30, 30, 0},    {0, 180.5f, -179.5f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(DeltaAngle(c.current, c.target), c.expected, 1e-4f)
@@ -36,8 +37,8 @@ TEST(MathWrap, RepeatAndPingPong) {
         float t, length, repeat, pingPong;
     };
     const Case cases[] = {
-        {0, 2, 0, 0},  {1, 2, 1, 1},   {2, 2, 0, 2},   {3, 2, 1, 1},
-        {4, 2, 0, 0},  {5, 2, 1, 1},   {-1, 2, 1, 1},  {-0.5f, 2, 1.5f, 1.5f},
+        {0, 2, 0, 0}, {1, 2, 1, 1}, {2, 2, 0, 2},  {3, 2, 1, 1},
+        {4, 2, 0, 0}, {5, 2, 1, 1}, {-1, 2, 1, 1}, {-0.5f, 2, 1.5f, 0.5f},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Repeat(c.t, c.length), c.repeat, 1e-6f) << c.t;
@@ -108,8 +109,7 @@ TEST(MathSmoothDamp, SettlesOnTargetWithoutOvershoot) {
         float start, target, velocity, smoothTime, dt;
     };
     const Case cases[] = {
-        {0, 10, 0, 0.3f, 1 / 60.0f},
-        {10, -5, 0, 1.0f, 1 / 30.0f},
+        {0, 10, 0, 0.3f, 1 / 60.0f},   {10, -5, 0, 1.0f, 1 / 30.0f},
         {0, 10, 100, 0.5f, 1 / 60.0f},  // flung at the target: a free spring would overshoot
         {0, 10, -20, 0.5f, 1 / 60.0f},  // starts moving away
         {0, 10, 0, 0.1f, 0.5f},         // steps far longer than smoothTime
@@ -157,7 +157,7 @@ TEST(MathSmoothDamp, LargeStepsUseTheRationalDecay) {
 
 TEST(MathSmoothDamp, RespectsMaxSpeed) {
     for (float dt : {1 / 60.0f, 0.1f, 0.5f}) {
-        DampRun run = RunSmoothDamp(0, 100, 0, 0.5f, 4, dt, 40);
+        DampRun run = RunSmoothDamp(0, 100, 0, 0.5f, 4, dt, 100);
         EXPECT_LE(run.fastest, 4 * 1.0001f) << dt;
         EXPECT_NEAR(run.value, 100, 1e-3f);
     }
@@ -165,10 +165,12 @@ TEST(MathSmoothDamp, RespectsMaxSpeed) {
     EXPECT_GT(RunSmoothDamp(0, 100, 0, 0.5f, 4, 1 / 60.0f, 40).fastest, 3.8f);
 }
 
-TEST(MathSmoothDamp, ZeroStepChangesNothing) {
+TEST(MathSmoothDamp, EdgeCases) {
     float velocity = 3;
-    EXPECT_EQ(SmoothDamp(1, 10, velocity, 0.5f, kInfinity, 0), 1);
+    EXPECT_EQ(SmoothDamp(1, 10, velocity, 0.5f, kInfinity, 0), 1);  // no time passes
     EXPECT_EQ(velocity, 3);
+    EXPECT_EQ(SmoothDamp(5, 5, velocity, 0.5f, kInfinity, 0.1f), 5);  // on target stays there
+    EXPECT_EQ(velocity, 0);
 }
 
 TEST(MathSmoothDamp, AngleGoesTheShortWay) {

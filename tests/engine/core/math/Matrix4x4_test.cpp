@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "tests/engine/core/math/MathTestUtil.h"
 
@@ -38,8 +39,8 @@ TEST(Matrix4x4Layout, ColumnMajorStorage) {
 }
 
 TEST(Matrix4x4Transform, PointVectorAndProjectiveProducts) {
-    const Matrix4x4 m = Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0),
-                                       Vector3(2, 2, 2));
+    const Matrix4x4 m =
+        Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::Euler(0, 90, 0), Vector3(2, 2, 2));
     EXPECT_TRUE(Near(m.MultiplyPoint3x4(Vector3::Forward()), Vector3(3, 2, 3)));
     EXPECT_TRUE(Near(m.MultiplyPoint(Vector3::Forward()), Vector3(3, 2, 3)));
     EXPECT_TRUE(Near(m.MultiplyVector(Vector3::Forward()), Vector3(2, 0, 0)));
@@ -58,21 +59,20 @@ TEST(Matrix4x4Transform, TRSIsScaleThenRotateThenTranslate) {
     const Quaternion rotation = Quaternion::Euler(25, -60, 110);
     const Matrix4x4 trs = Matrix4x4::TRS(position, rotation, scale);
     for (Vector3 p : {Vector3(1, 0, 0), Vector3(0.3f, -2, 7)}) {
-        EXPECT_TRUE(Near(trs.MultiplyPoint3x4(p), position + rotation * Vector3::Scale(scale, p),
-                         1e-4f));
+        EXPECT_TRUE(
+            Near(trs.MultiplyPoint3x4(p), position + rotation * Vector3::Scale(scale, p), 1e-4f));
     }
-    EXPECT_TRUE(Near(trs,
-                     Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) *
-                         Matrix4x4::Scale(scale),
-                     1e-5f));
+    EXPECT_TRUE(Near(
+        trs, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale),
+        1e-5f));
     EXPECT_TRUE(Near(Matrix4x4::Rotate(rotation).MultiplyVector(Vector3(1, 2, 3)),
                      rotation * Vector3(1, 2, 3), 1e-5f));
 }
 
 TEST(Matrix4x4Algebra, ProductComposesRightFirst) {
     const Matrix4x4 a = Matrix4x4::Perspective(60, 1.5f, 0.1f, 100);
-    const Matrix4x4 b = Matrix4x4::TRS(Vector3(1, 2, 30), Quaternion::Euler(10, 20, 30),
-                                       Vector3(1, 2, 3));
+    const Matrix4x4 b =
+        Matrix4x4::TRS(Vector3(1, 2, 30), Quaternion::Euler(10, 20, 30), Vector3(1, 2, 3));
     const Vector3 p(0.5f, -1, 2);
     EXPECT_TRUE(Near((a * b).MultiplyPoint(p), a.MultiplyPoint(b.MultiplyPoint(p)), 1e-5f));
     EXPECT_TRUE(Near((a * b).Transpose(), b.Transpose() * a.Transpose(), 1e-5f));
@@ -107,7 +107,9 @@ TEST(Matrix4x4Algebra, InverseRoundTrips) {
 }
 
 // Clip-space coordinates of a camera-space point, before the divide by w.
-Vector4 Clip(const Matrix4x4& projection, Vector3 p) { return projection * Vector4(p, 1); }
+Vector4 Clip(const Matrix4x4& projection, Vector3 p) {
+    return projection * Vector4(p, 1);
+}
 
 TEST(Matrix4x4Projection, PerspectiveMapsNearAndFarToGlDepth) {
     struct Case {

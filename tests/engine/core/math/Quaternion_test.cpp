@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "tests/engine/core/math/MathTestUtil.h"
 
 namespace fp {
 namespace {
 
-Quaternion Yaw(float degrees) { return Quaternion::AngleAxis(degrees, Vector3::Up()); }
-Quaternion Negated(Quaternion q) { return {-q.x, -q.y, -q.z, -q.w}; }
+Quaternion Yaw(float degrees) {
+    return Quaternion::AngleAxis(degrees, Vector3::Up());
+}
+Quaternion Negated(Quaternion q) {
+    return {-q.x, -q.y, -q.z, -q.w};
+}
 
 TEST(QuaternionAxes, PositiveTurnsFollowTheLeftHandRule) {
     struct Case {
@@ -112,8 +117,11 @@ TEST(QuaternionAngleAxis, ToAngleAxisRoundTrips) {
         float degrees;
         Vector3 axis;
     };
-    const Case cases[] = {{90, Vector3::Up()}, {30, Vector3(1, 2, 3)}, {180, Vector3::Right()},
-                          {270, Vector3::Forward()}, {0.01f, Vector3::Back()}};
+    const Case cases[] = {{90, Vector3::Up()},
+                          {30, Vector3(1, 2, 3)},
+                          {180, Vector3::Right()},
+                          {270, Vector3::Forward()},
+                          {0.01f, Vector3::Back()}};
     for (const Case& c : cases) {
         float degrees = 0;
         Vector3 axis;
@@ -136,12 +144,12 @@ TEST(QuaternionFromTo, TurnsFromOntoToByTheAngleBetween) {
         {Vector3::Forward(), Vector3::Right()},
         {Vector3::Up(), Vector3(1, 1, 0)},
         {Vector3(1, 2, 3), Vector3(-3, 0.5f, 2)},
-        {Vector3::Right(), Vector3::Right() * 5},
-        {Vector3::Forward(), Vector3::Back()},
-        {Vector3::Up(), Vector3::Down()},
-        {Vector3(1, 2, 3), Vector3(-1, -2, -3)},
-        {Vector3::Forward(), Vector3(1e-4f, 0, -1)},
-        {Vector3::Forward(), Vector3(0, 1e-3f, -1)},
+        {Vector3::Right(), Vector3::Right() * 5},     // same direction
+        {Vector3::Forward(), Vector3::Back()},        // opposite
+        {Vector3::Up(), Vector3::Down()},             // opposite, vertical
+        {Vector3(1, 2, 3), Vector3(-1, -2, -3)},      // opposite, oblique
+        {Vector3::Forward(), Vector3(1e-4f, 0, -1)},  // nearly opposite
+        {Vector3::Forward(), Vector3(0, 1e-3f, -1)},  // nearly opposite
     };
     for (const Case& c : cases) {
         Quaternion q = Quaternion::FromToRotation(c.from, c.to);
@@ -151,21 +159,22 @@ TEST(QuaternionFromTo, TurnsFromOntoToByTheAngleBetween) {
                     1e-3f);
     }
     // Opposite horizontal vectors turn about up.
-    EXPECT_TRUE(Near(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) *
-                         Vector3::Right(),
-                     Vector3::Left()));
+    EXPECT_TRUE(
+        Near(Quaternion::FromToRotation(Vector3::Forward(), Vector3::Back()) * Vector3::Right(),
+             Vector3::Left()));
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::Zero(), Vector3::Up()), Quaternion::Identity());
 }
 
 TEST(QuaternionLookRotation, ForwardMatchesAndUpStaysClose) {
-    const Vector3 directions[] = {Vector3::Forward(), Vector3::Back(), Vector3::Right(),
-                                  Vector3(1, 1, 1), Vector3(0, -1, 1), Vector3(-3, 0.2f, -1),
+    const Vector3 directions[] = {Vector3::Forward(),  Vector3::Back(),   Vector3::Right(),
+                                  Vector3(1, 1, 1),    Vector3(0, -1, 1), Vector3(-3, 0.2f, -1),
                                   Vector3(0.05f, 1, 0)};
     for (Vector3 d : directions) {
         Quaternion q = Quaternion::LookRotation(d);
         EXPECT_TRUE(Near(q * Vector3::Forward(), d.Normalized()));
         // The closest up is the world up with the forward part removed.
-        EXPECT_TRUE(Near(q * Vector3::Up(), Vector3::ProjectOnPlane(Vector3::Up(), d).Normalized()));
+        EXPECT_TRUE(
+            Near(q * Vector3::Up(), Vector3::ProjectOnPlane(Vector3::Up(), d).Normalized()));
     }
     struct Case {
         Vector3 forward, up, expectedUp;
@@ -225,11 +234,12 @@ TEST(QuaternionInterpolation, SlerpAndLerpTakeTheShortestPath) {
     const Case cases[] = {
         {Yaw(0), Yaw(90), 0.5f, Yaw(45)},
         {Yaw(0), Yaw(90), 0.25f, Yaw(22.5f)},
-        {Yaw(0), Yaw(90), 1.5f, Yaw(90)},
-        {Yaw(0), Yaw(90), -1, Yaw(0)},
-        {Yaw(10), Yaw(350), 0.5f, Yaw(0)},
-        {Yaw(0), Negated(Yaw(90)), 0.5f, Yaw(45)},
-        {Yaw(0), Yaw(1), 0.5f, Yaw(0.5f)},
+        {Yaw(0), Yaw(90), 1.5f, Yaw(90)},           // t is clamped
+        {Yaw(0), Yaw(90), -1, Yaw(0)},              // t is clamped
+        {Yaw(10), Yaw(350), 0.5f, Yaw(0)},          // the short way, through 0
+        {Yaw(0), Negated(Yaw(90)), 0.5f, Yaw(45)},  // same target, other sign
+        {Yaw(0), Yaw(1), 0.5f, Yaw(0.5f)},          // nearly equal
+        {Yaw(0), Yaw(0), 0.5f, Yaw(0)},             // identical
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(SameRotation(Quaternion::Slerp(c.a, c.b, c.t), c.expected)) << c.t;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
@@ -173,8 +174,8 @@ TEST(VectorInterpolation, SlerpTurnsDirectionAndBlendsLength) {
         {Vector3::Forward(), Vector3::Right(), 0, Vector3::Forward()},
         {Vector3::Forward(), Vector3::Right(), 2, Vector3::Right()},  // clamped
         {Vector3::Forward(), Vector3::Forward() * 3, 0.5f, Vector3::Forward() * 2},
-        {Vector3::Up(), Vector3(0, 0, 2), 1.0f / 3, Vector3(0, std::cos(math::kPi / 6),
-                                                           std::sin(math::kPi / 6)) * (4.0f / 3)},
+        {Vector3::Up(), Vector3(0, 0, 2), 1.0f / 3,
+         Vector3(0, std::cos(math::kPi / 6), std::sin(math::kPi / 6)) * (4.0f / 3)},
         {Vector3::Zero(), Vector3::Right() * 2, 0.5f, Vector3::Right()},
     };
     for (const Case& c : cases) {
