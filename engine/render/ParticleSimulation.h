@@ -1,0 +1,24 @@
+#pragma once
+// Moves every enabled particle system of the scene on by the frame's scaled time, in the
+// animation phase.
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+
+namespace fp {
+
+class ParticleSystem;
+
+class ParticleSimulation final : public SceneSystem {
+public:
+    void Register(ParticleSystem& system);
+    void Unregister(ParticleSystem& system);
+
+    void Run(FramePhase phase, Scene& scene, float deltaTime) override;
+    void OnSceneCleared(Scene&) override { systems_.clear(); }
+
+private:
+    std::vector<ParticleSystem*> systems_;  // registered while enabled
+};
+
+}  // namespace fp

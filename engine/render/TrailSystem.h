@@ -1,0 +1,23 @@
+#pragma once
+// Samples every enabled trail in the render phase, when the frame's movement is done.
+#include <vector>
+
+#include "engine/core/SceneSystem.h"
+
+namespace fp {
+
+class TrailRenderer;
+
+class TrailSystem final : public SceneSystem {
+public:
+    void Register(TrailRenderer& trail);
+    void Unregister(TrailRenderer& trail);
+
+    void Run(FramePhase phase, Scene& scene, float deltaTime) override;
+    void OnSceneCleared(Scene&) override { trails_.clear(); }
+
+private:
+    std::vector<TrailRenderer*> trails_;  // registered while enabled
+};
+
+}  // namespace fp
