@@ -3,8 +3,111 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/sky/SkyClock.h"
+#include "engine/ui/Canvas.h"
+#include "game/ads/RemoteConfigManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/creatures/AmbushController.h"
+#include "game/creatures/LocalEnemyGenerator.h"
+#include "game/companions/Mate.h"
+#include "game/companions/Shelter.h"
+#include "game/gameflow/GameController.h"
+#include "game/gameflow/PlayerInitializor.h"
+#include "game/quests/QuestController.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/hud/Popup.h"
+#include "game/ui/menus/CharacterEditor.h"
+#include "game/ui/menus/GetPointsUI.h"
+#include "game/ui/menus/MainUI.h"
+#include "game/ui/menus/SettingsUI.h"
 
 namespace fp::content {
+namespace {
+
+// Where the player may start and the teleport places, one per biome (world units).
+const Vector3 kSpawnPoints[] = {{-40, 2, -30}, {-20, 2, -45}, {-55, 2, -10}};
+const Vector3 kPortPoints[] = {{-40, 2, -30}, {300, 2, 250}, {-350, 40, 400}, {450, 25, -380}};
+
+Template PlayerTemplate() {
+    return {"Player", [](Entity& player) {
+                player.SetTag("Player");
+                player.SetLayer(player.scene().layers().NameToLayer("Player"));
+                auto& initializor = player.AddComponent<PlayerInitializor>();
+                Entity& home = player.scene().CreateEntity("Home", &player.transform());
+                initializor.homeTransform = Ref<Transform>(home.transform());
+                Entity& look = player.scene().CreateEntity("LookAtTarget", &player.transform());
+                look.transform().SetLocalPosition({0, 1.2f, 0});
+                initializor.lookAtTarget = Ref<Transform>(look.transform());
+            }};
+}
+
+// The playable bodies; their models are built with the renderer's world.
+std::vector<Template> CharacterTemplates() {
+    return {{"Wolf", nullptr}, {"ArcticFox", nullptr}, {"Sabertooth", nullptr}, {"Bear", nullptr}};
+}
+
+void BuildGameController(Scene& scene) {
+    Entity& root = scene.CreateEntity("GameController");
+    auto& controller = root.AddComponent<GameController>();
+    auto child = [&](const char* name) -> Entity& {
+        return scene.CreateEntity(name, &root.transform());
+    };
+
+    Entity& canvas = scene.CreateEntity("Canvas");
+    canvas.SetLayer(scene.layers().NameToLayer("UI"));
+    controller.uiCanvas = Ref<Canvas>(canvas.AddComponent<Canvas>());
+    Entity& menu = scene.CreateEntity("MainMenu", &canvas.transform());
+    controller.mainUI = Ref<MainUI>(menu.AddComponent<MainUI>());
+    controller.menuUIObj = Ref<Entity>(menu);
+    Entity& hud = scene.CreateEntity("GameHUD", &canvas.transform());
+    hud.SetActive(false);
+    controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
+    controller.settingsUI = Ref<SettingsUI>(
+        scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
+    controller.getPointsUI = Ref<GetPointsUI>(
+        scene.CreateEntity("GetPoints", &canvas.transform()).AddComponent<GetPointsUI>());
+    controller.characterEditor = Ref<CharacterEditor>(
+        scene.CreateEntity("CharacterEditor", &canvas.transform()).AddComponent<CharacterEditor>());
+    controller.characterEditor->tatoos.resize(6);
+    controller.characterEditor->characters.resize(4);
+
+    controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
+    controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
+    controller.localEnemyGenerator =
+        Ref<LocalEnemyGenerator>(child("Creatures").AddComponent<LocalEnemyGenerator>());
+    controller.ambushController =
+        Ref<AmbushController>(child("Ambushes").AddComponent<AmbushController>());
+    controller.todTime = Ref<SkyClock>(child("Sky").AddComponent<SkyClock>());
+    controller.groundLayer = scene.layers().GetMask({"Terrain", "Default"});
+    controller.enemyLayer = scene.layers().GetMask({"Enemy"});
+
+    for (const Vector3& p : kSpawnPoints) {
+        Entity& spawn = child("SpawnPoint");
+        spawn.transform().SetPosition(p);
+        controller.playerSpawnPoints.emplace_back(spawn.transform());
+    }
+    for (const Vector3& p : kPortPoints) {
+        Entity& port = child("PortPoint");
+        port.transform().SetPosition(p);
+        controller.portPoints.emplace_back(port.transform());
+    }
+    Entity& shelter = child("Shelter1");
+    shelter.transform().SetPosition({-30, 2, -20});
+    auto& firstShelter = shelter.AddComponent<Shelter>();
+    for (int i = 0; i < 3; ++i) {
+        Entity& stand = scene.CreateEntity("StandingPoint", &shelter.transform());
+        stand.transform().SetLocalPosition({6.0f * static_cast<float>(i) - 6, 0, 8});
+        firstShelter.standingPointsTransforms.emplace_back(stand.transform());
+    }
+    controller.shelters.emplace_back(firstShelter);
+
+    controller.playerTemplate = PlayerTemplate();
+    controller.characters = CharacterTemplates();
+    controller.tamedCharacters = {{"ElkRider", nullptr}, {"RhinoRider", nullptr}, {"EagleRider", nullptr}};
+    controller.mateTemplate = {"Mate", [](Entity& mate) { mate.AddComponent<Mate>(); }};
+}
+
+}  // namespace
 
 void RegisterResources(Scene& scene) {
     Layers& layers = scene.layers();
@@ -16,6 +119,8 @@ void RegisterResources(Scene& scene) {
     layers.SetName(9, "Player");
     layers.SetName(10, "Enemy");
     layers.SetName(11, "EnemyDead");
+    scene.resources().AddTemplate({"Popup", [](Entity& popup) { popup.AddComponent<Popup>(); }});
+    RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
 }
 
 void BuildWorld(Scene& scene) {
@@ -29,7 +134,15 @@ void BuildWorld(Scene& scene) {
     sun.transform().SetEulerAngles({50, -30, 0});
     Light& light = sun.AddComponent<Light>();
     light.intensity = 1.1f;
-    light.shadows = LightShadows::kSoft;
+
+    BuildGameController(scene);
+    if (auto* controller = scene.FindObjectOfType<GameController>(true)) {
+        controller->shadowLight = Ref<Light>(light);
+    }
+}
+
+std::string DataPath(const std::string& file) {
+    return std::string(FROSTPAW_CONTENT_DATA_DIR) + "/" + file;
 }
 
 }  // namespace fp::content

@@ -335,10 +335,21 @@ void Scene::Advance(float seconds, float frameSeconds) {
 
 // --- Queries ----------------------------------------------------------------------------------
 
+bool Scene::IsBeingDestroyed(const Entity& entity) {
+    for (const Entity* e = &entity; e; e = e->parent()) {
+        if (e->IsDestroyRequested()) return true;
+    }
+    return false;
+}
+
+bool Scene::IsBeingDestroyed(const Component& component) {
+    return component.IsDestroyRequested() || IsBeingDestroyed(component.entity());
+}
+
 namespace {
 template <typename Match>
 void Collect(const Entity& entity, const Match& match, std::vector<Entity*>& out, bool firstOnly) {
-    if (!entity.activeSelf()) return;
+    if (!entity.activeSelf() || entity.IsDestroyRequested()) return;
     if (match(entity)) {
         out.push_back(const_cast<Entity*>(&entity));
         if (firstOnly) return;

@@ -97,22 +97,25 @@ public:
     // --- Queries --------------------------------------------------------------------------
     const std::vector<std::unique_ptr<Entity>>& roots() const { return roots_; }
     // Components of a type on active entities (all entities when asked), in hierarchy order.
+    // What is already being destroyed is left out, so "find and destroy" cannot hit it twice.
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (const auto& root : roots_) {
-            auto part = root->GetComponentsInChildren<T>(includeInactive);
-            found.insert(found.end(), part.begin(), part.end());
+            for (T* candidate : root->GetComponentsInChildren<T>(includeInactive)) {
+                if (!IsBeingDestroyed(*candidate)) found.push_back(candidate);
+            }
         }
         return found;
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& root : roots_) {
-            if (T* found = root->GetComponentInChildren<T>(includeInactive)) return found;
-        }
-        return nullptr;
+        auto found = FindObjectsOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
     }
+    // Destruction asked for on the component, its entity or an ancestor.
+    static bool IsBeingDestroyed(const Component& component);
+    static bool IsBeingDestroyed(const Entity& entity);
     // First active entity with the tag, or null.
     Entity* FindWithTag(const std::string& tag) const;
     std::vector<Entity*> FindEntitiesWithTag(const std::string& tag) const;

@@ -1,0 +1,19 @@
+#pragma once
+// The leaderboard service. On this machine it is local: it records the sign-in and the scores a
+// phone would report.
+namespace fp {
+
+class VellGameCenter {
+public:
+    // Null until the platform provides the service (the iPhone platform does).
+    static VellGameCenter* Shared();
+    static void SetShared(VellGameCenter* service) { shared_ = service; }
+
+    void Authenticate() { ++authenticateCount; }
+    int authenticateCount = 0;
+
+private:
+    static VellGameCenter* shared_;
+};
+
+}  // namespace fp
