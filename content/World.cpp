@@ -1,5 +1,6 @@
 #include "content/World.h"
 
+#include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -24,10 +25,6 @@
 namespace fp::content {
 namespace {
 
-// Where the player may start and the teleport places, one per biome (world units).
-const Vector3 kSpawnPoints[] = {{-40, 2, -30}, {-20, 2, -45}, {-55, 2, -10}};
-const Vector3 kPortPoints[] = {{-40, 2, -30}, {300, 2, 250}, {-350, 40, 400}, {450, 25, -380}};
-
 Template PlayerTemplate() {
     return {"Player", [](Entity& player) {
                 player.SetTag("Player");
@@ -46,7 +43,7 @@ std::vector<Template> CharacterTemplates() {
     return {{"Wolf", nullptr}, {"ArcticFox", nullptr}, {"Sabertooth", nullptr}, {"Bear", nullptr}};
 }
 
-void BuildGameController(Scene& scene) {
+void BuildGameController(Scene& scene, const IslandPoints& points) {
     Entity& root = scene.CreateEntity("GameController");
     auto& controller = root.AddComponent<GameController>();
     auto child = [&](const char* name) -> Entity& {
@@ -81,18 +78,11 @@ void BuildGameController(Scene& scene) {
     controller.groundLayer = scene.layers().GetMask({"Terrain", "Default"});
     controller.enemyLayer = scene.layers().GetMask({"Enemy"});
 
-    for (const Vector3& p : kSpawnPoints) {
-        Entity& spawn = child("SpawnPoint");
-        spawn.transform().SetPosition(p);
-        controller.playerSpawnPoints.emplace_back(spawn.transform());
-    }
-    for (const Vector3& p : kPortPoints) {
-        Entity& port = child("PortPoint");
-        port.transform().SetPosition(p);
-        controller.portPoints.emplace_back(port.transform());
-    }
+    controller.playerSpawnPoints = points.spawnPoints;
+    controller.portPoints = points.portPoints;
     Entity& shelter = child("Shelter1");
-    shelter.transform().SetPosition({-30, 2, -20});
+    const Vector2 shelterPlace = IslandWorld::Terrain().layout().valleyCentre + Vector2{25, 25};
+    shelter.transform().SetPosition(IslandWorld::Terrain().GroundPoint(shelterPlace.x, shelterPlace.y));
     auto& firstShelter = shelter.AddComponent<Shelter>();
     for (int i = 0; i < 3; ++i) {
         Entity& stand = scene.CreateEntity("StandingPoint", &shelter.transform());
@@ -135,7 +125,8 @@ void BuildWorld(Scene& scene) {
     Light& light = sun.AddComponent<Light>();
     light.intensity = 1.1f;
 
-    BuildGameController(scene);
+    IslandPoints points = IslandWorld::Build(scene);
+    BuildGameController(scene, points);
     if (auto* controller = scene.FindObjectOfType<GameController>(true)) {
         controller->shadowLight = Ref<Light>(light);
     }

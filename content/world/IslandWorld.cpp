@@ -1,0 +1,174 @@
+#include "content/world/IslandWorld.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/HeightGrid.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace fp::content {
+namespace {
+
+struct Palette {
+    std::shared_ptr<Material> water, lava, bark, pine, leaf, rock, snowRock;
+};
+
+std::shared_ptr<Material> MakeMaterial(const char* name, ShaderKind kind, Color color) {
+    auto material = std::make_shared<Material>(name, kind);
+    material->color = color;
+    return material;
+}
+
+const Palette& Colours() {
+    static const Palette palette = [] {
+        Palette p;
+        p.water = MakeMaterial("Water", ShaderKind::kWater, {0.18f, 0.42f, 0.62f, 0.8f});
+        p.water->blendMode = BlendMode::kTransparent;
+        p.lava = MakeMaterial("Lava", ShaderKind::kUnlit, {1.0f, 0.38f, 0.08f, 1});
+        p.bark = MakeMaterial("Bark", ShaderKind::kLit, {0.36f, 0.25f, 0.16f, 1});
+        p.pine = MakeMaterial("Pine", ShaderKind::kLit, {0.13f, 0.36f, 0.20f, 1});
+        p.leaf = MakeMaterial("Leaves", ShaderKind::kLit, {0.30f, 0.55f, 0.22f, 1});
+        p.rock = MakeMaterial("Rock", ShaderKind::kLit, {0.48f, 0.47f, 0.45f, 1});
+        p.snowRock = MakeMaterial("SnowRock", ShaderKind::kLit, {0.86f, 0.88f, 0.92f, 1});
+        return p;
+    }();
+    return palette;
+}
+
+Entity& AddVisual(Scene& scene, Transform& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                  std::shared_ptr<Material> material, Vector3 localPosition = Vector3::Zero()) {
+    Entity& visual = scene.CreateEntity(name, &parent);
+    visual.transform().SetLocalPosition(localPosition);
+    visual.AddComponent<MeshFilter>().mesh = std::move(mesh);
+    visual.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+    return visual;
+}
+
+// A solid slab whose top face is the surface at `level`; the player swims or burns on top.
+Entity& AddSurface(Scene& scene, const char* name, const char* tag, int layer, Vector3 centre,
+                   Vector2 size, float yaw, std::shared_ptr<Material> material) {
+    constexpr float kDepth = 4;
+    Entity& slab = scene.CreateEntity(name);
+    slab.SetTag(tag);
+    if (layer >= 0) slab.SetLayer(layer);
+    slab.transform().SetPosition({centre.x, centre.y - kDepth / 2, centre.z});
+    slab.transform().SetEulerAngles({0, yaw, 0});
+    slab.AddComponent<BoxCollider>(Vector3{size.x, kDepth, size.y});
+    int cellsX = std::max(1, static_cast<int>(size.x / 24)), cellsZ = std::max(1, static_cast<int>(size.y / 24));
+    AddVisual(scene, slab.transform(), "Surface", Mesh::PlaneGrid(size.x, size.y, cellsX, cellsZ),
+              std::move(material), {0, kDepth / 2, 0});
+    return slab;
+}
+
+void AddTree(Scene& scene, Transform& parent, Vector3 ground, float scale, bool pine) {
+    const Palette& colours = Colours();
+    Entity& tree = scene.CreateEntity(pine ? "Pine" : "Tree", &parent);
+    tree.transform().SetPosition(ground);
+    tree.transform().SetLocalScale({scale, scale, scale});
+    tree.AddComponent<CapsuleCollider>(0.35f, 5.0f, Vector3{0, 2.5f, 0});
+    AddVisual(scene, tree.transform(), "Trunk", Mesh::Cylinder(0.3f, 3.0f, 6), colours.bark, {0, 1.5f, 0});
+    if (pine) {
+        AddVisual(scene, tree.transform(), "Crown", Mesh::Capsule(1.4f, 5.0f, 7, 3), colours.pine, {0, 4.8f, 0});
+    } else {
+        AddVisual(scene, tree.transform(), "Crown", Mesh::Sphere(1.9f, 7, 5), colours.leaf, {0, 4.3f, 0});
+    }
+}
+
+void AddRock(Scene& scene, Transform& parent, Vector3 ground, Vector3 size, float yaw, bool snowy) {
+    Entity& rock = scene.CreateEntity("Rock", &parent);
+    rock.transform().SetPosition(ground + Vector3{0, size.y * 0.3f, 0});
+    rock.transform().SetEulerAngles({0, yaw, 0});
+    rock.transform().SetLocalScale(size);
+    rock.AddComponent<SphereCollider>(0.5f);
+    AddVisual(scene, rock.transform(), "Stone", Mesh::Sphere(0.5f, 6, 4),
+              snowy ? Colours().snowRock : Colours().rock);
+}
+
+Transform& AddPoint(Scene& scene, const char* name, Vector3 position) {
+    Entity& point = scene.CreateEntity(name);
+    point.transform().SetPosition(position);
+    return point.transform();
+}
+
+}  // namespace
+
+const IslandTerrain& IslandWorld::Terrain() {
+    static const IslandTerrain terrain(IslandLayout{}, kWorldSeed);
+    return terrain;
+}
+
+IslandPoints IslandWorld::Build(Scene& scene) {
+    const IslandTerrain& terrain = Terrain();
+    const IslandLayout& L = terrain.layout();
+    const Palette& colours = Colours();
+    const int waterLayer = scene.layers().NameToLayer("Water");
+    const float half = L.HalfSize();
+
+    Entity& ground = scene.CreateEntity("Terrain");
+    ground.SetTag("Terrain");
+    ground.SetLayer(scene.layers().NameToLayer("Terrain"));
+    ground.transform().SetPosition({-half, 0, -half});
+    ground.AddComponent<TerrainCollider>(HeightGrid(L.resolution, L.cellSize, terrain.heights()));
+
+    AddSurface(scene, "Sea", "Water", waterLayer, {0, L.seaLevel, 0}, {half * 2.6f, half * 2.6f}, 0, colours.water);
+    AddSurface(scene, "Lake", "Water", waterLayer, {L.lakeCentre.x, L.lakeLevel, L.lakeCentre.y},
+               {L.lakeRadius * 1.7f, L.lakeRadius * 1.7f}, 0, colours.water);
+    for (std::size_t i = 1; i < L.riverPath.size(); ++i) {
+        Vector2 a = L.riverPath[i - 1], b = L.riverPath[i];
+        Vector2 mid = (a + b) * 0.5f;
+        float length = Vector2::Distance(a, b) + L.riverWidth;
+        float yaw = std::atan2(b.x - a.x, b.y - a.y) * math::kRad2Deg;
+        float level = std::max(L.seaLevel, terrain.HeightAt(mid.x, mid.y) + 2.2f);
+        AddSurface(scene, "River", "Water", waterLayer, {mid.x, level, mid.y}, {L.riverWidth * 1.4f, length},
+                   yaw, colours.water);
+    }
+    AddSurface(scene, "LavaField", "Lava", -1, {L.lavaCentre.x, L.lavaLevel, L.lavaCentre.y},
+               {L.lavaRadius * 1.5f, L.lavaRadius * 1.5f}, 0, colours.lava);
+
+    Random random(kWorldSeed);
+    Entity& forest = scene.CreateEntity("Forest");
+    for (int placed = 0, tries = 0; placed < kTreeCount && tries < kTreeCount * 20; ++tries) {
+        float x = random.Range(-half * 0.8f, half * 0.8f), z = random.Range(-half * 0.8f, half * 0.8f);
+        Vector2 p{x, z};
+        float h = terrain.HeightAt(x, z);
+        if (terrain.IsUnderWater(x, z) || h < 2 || h > 55) continue;
+        if (Vector2::Distance(p, L.valleyCentre) < 35) continue;  // the spawn meadow stays open
+        if (Vector2::Distance(p, L.lavaCentre) < L.lavaRadius * 1.4f) continue;
+        AddTree(scene, forest.transform(), {x, h, z}, random.Range(0.8f, 1.4f), h > 18);
+        ++placed;
+    }
+    Entity& rocks = scene.CreateEntity("Rocks");
+    for (int placed = 0, tries = 0; placed < kRockCount && tries < kRockCount * 20; ++tries) {
+        float x = random.Range(-half * 0.85f, half * 0.85f), z = random.Range(-half * 0.85f, half * 0.85f);
+        if (terrain.IsUnderWater(x, z)) continue;
+        float s = random.Range(0.8f, 3.0f);
+        Vector3 size{s * random.Range(0.8f, 1.5f), s * random.Range(0.5f, 1.0f), s * random.Range(0.8f, 1.5f)};
+        float h = terrain.HeightAt(x, z);
+        AddRock(scene, rocks.transform(), {x, h, z}, size, random.Range(0.0f, 360.0f), h > 40);
+        ++placed;
+    }
+
+    IslandPoints points;
+    const Vector2 spawnOffsets[] = {{0, 0}, {20, -15}, {-15, 20}};
+    for (Vector2 offset : spawnOffsets) {
+        Vector2 p = L.valleyCentre + offset;
+        points.spawnPoints.emplace_back(AddPoint(scene, "SpawnPoint", terrain.GroundPoint(p.x, p.y) + Vector3{0, 1, 0}));
+    }
+    // Valley, lake shore, highland, volcanic ridge: each port leads to the next.
+    const Vector2 ports[] = {L.valleyCentre + Vector2{10, 10}, L.lakeCentre + Vector2{-L.lakeRadius - 15, 0},
+                             L.highlandCentre, L.lavaCentre + Vector2{L.lavaRadius + 25, -20}};
+    for (Vector2 p : ports) {
+        points.portPoints.emplace_back(AddPoint(scene, "PortPoint", terrain.GroundPoint(p.x, p.y) + Vector3{0, 1, 0}));
+    }
+    return points;
+}
+
+}  // namespace fp::content

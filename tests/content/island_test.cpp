@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "content/World.h"
+#include "content/world/IslandWorld.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/gameflow/GameController.h"
+
+namespace fp::content {
+namespace {
+
+TEST(IslandTerrainTest, TheSameSeedGivesTheSameIslandAndAnotherSeedAnother) {
+    IslandLayout layout;
+    layout.resolution = 65;
+    layout.cellSize = 24;
+    IslandTerrain a(layout, 7), b(layout, 7), c(layout, 8);
+    EXPECT_EQ(a.heights(), b.heights());
+    EXPECT_NE(a.heights(), c.heights());
+}
+
+TEST(IslandTerrainTest, BiomesSitWhereTheLayoutPutsThem) {
+    const IslandTerrain& terrain = IslandWorld::Terrain();
+    const IslandLayout& L = terrain.layout();
+    const float half = L.HalfSize();
+    EXPECT_GT(terrain.HeightAt(L.valleyCentre.x, L.valleyCentre.y), L.lakeLevel) << "the valley is dry";
+    EXPECT_FALSE(terrain.IsUnderWater(L.valleyCentre.x, L.valleyCentre.y));
+    EXPECT_LT(terrain.HeightAt(L.lakeCentre.x, L.lakeCentre.y), L.lakeLevel - 2) << "the lake has depth";
+    EXPECT_TRUE(terrain.IsUnderWater(L.lakeCentre.x, L.lakeCentre.y));
+    EXPECT_LT(terrain.HeightAt(half * 0.99f, 0), L.seaLevel) << "the edge of the island is sea";
+    EXPECT_LT(terrain.HeightAt(L.lavaCentre.x, L.lavaCentre.y), L.lavaLevel) << "lava covers the field";
+    EXPECT_GT(terrain.HeightAt(L.highlandCentre.x, L.highlandCentre.y),
+              terrain.HeightAt(L.valleyCentre.x, L.valleyCentre.y) + 15)
+        << "the highland towers over the valley";
+    // Every river point between lake and sea lies under water.
+    for (std::size_t i = 1; i + 1 < L.riverPath.size(); ++i) {
+        Vector2 p = L.riverPath[i];
+        EXPECT_LT(terrain.HeightAt(p.x, p.y), L.lakeLevel) << i;
+    }
+}
+
+class IslandSceneTest : public ::testing::Test {
+protected:
+    IslandSceneTest() {
+        RegisterResources(scene);
+        scene.Load(BuildWorld);
+        scene.Step(1);
+    }
+    ~IslandSceneTest() override {
+        scene.Load(nullptr);
+        GameController::ResetProcessState();
+    }
+    Scene scene;
+};
+
+TEST_F(IslandSceneTest, SpawnPointsStandOnDryGroundTheRaysCanFind) {
+    GameController* controller = GameController::SharedController();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->playerSpawnPoints.size(), 3u);
+    ASSERT_EQ(controller->portPoints.size(), 4u);
+    LayerMask ground = scene.layers().GetMask({"Terrain"});
+    for (auto& spawn : controller->playerSpawnPoints) {
+        Vector3 p = spawn->position();
+        RaycastHit hit;
+        ASSERT_TRUE(PhysicsWorld::Of(scene).Raycast(p + Vector3{0, 10, 0}, Vector3::Down(), hit, 50, ground));
+        EXPECT_TRUE(hit.entity->CompareTag("Terrain"));
+        EXPECT_NEAR(hit.point.y, IslandWorld::Terrain().HeightAt(p.x, p.z), 1e-2);
+        EXPECT_GT(p.y, hit.point.y);
+    }
+}
+
+TEST_F(IslandSceneTest, WaterAndLavaAreTaggedSolidSurfacesAtTheirLevels) {
+    const IslandLayout& L = IslandWorld::Terrain().layout();
+    RaycastHit hit;
+    ASSERT_TRUE(PhysicsWorld::Of(scene).Raycast({L.lakeCentre.x, 50, L.lakeCentre.y}, Vector3::Down(),
+                                                hit, 100));
+    EXPECT_TRUE(hit.entity->CompareTag("Water"));
+    EXPECT_NEAR(hit.point.y, L.lakeLevel, 1e-2);
+    ASSERT_TRUE(PhysicsWorld::Of(scene).Raycast({L.lavaCentre.x, 100, L.lavaCentre.y}, Vector3::Down(),
+                                                hit, 200));
+    EXPECT_TRUE(hit.entity->CompareTag("Lava"));
+    EXPECT_NEAR(hit.point.y, L.lavaLevel, 1e-2);
+}
+
+}  // namespace
+}  // namespace fp::content
