@@ -1,11 +1,14 @@
 #include "content/World.h"
 
+#include "content/Interface.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/sky/SkyClock.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/MovementJoystick.h"
+#include "engine/ui/RectTransform.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
@@ -50,15 +53,16 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
         return scene.CreateEntity(name, &root.transform());
     };
 
-    Entity& canvas = scene.CreateEntity("Canvas");
+    Entity& canvas = CreateUiEntity(scene, "Canvas");
     canvas.SetLayer(scene.layers().NameToLayer("UI"));
     controller.uiCanvas = Ref<Canvas>(canvas.AddComponent<Canvas>());
-    Entity& menu = scene.CreateEntity("MainMenu", &canvas.transform());
+    Entity& menu = BuildMainMenu(canvas);
     controller.mainUI = Ref<MainUI>(menu.AddComponent<MainUI>());
     controller.menuUIObj = Ref<Entity>(menu);
-    Entity& hud = scene.CreateEntity("GameHUD", &canvas.transform());
-    hud.SetActive(false);
+    Entity& hud = CreateUiEntity(scene, "GameHUD", &canvas);
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
+    controller.joystick = Ref<MovementJoystick>(BuildGameHud(hud));
+    hud.SetActive(false);
     controller.settingsUI = Ref<SettingsUI>(
         scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
     controller.getPointsUI = Ref<GetPointsUI>(

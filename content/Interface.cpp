@@ -1,0 +1,83 @@
+#include "content/Interface.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/MovementJoystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/gameflow/GameController.h"
+
+namespace fp::content {
+namespace {
+
+// A rect anchored at one point of its parent, `size` in reference pixels.
+RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size) {
+    auto* rect = e.GetComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->pivot = {0.5f, 0.5f};
+    rect->anchoredPosition = position;
+    rect->sizeDelta = size;
+    return *rect;
+}
+
+Text& AddLabel(Entity& parent, const char* name, const std::string& words, int fontSize, Color colour) {
+    Entity& label = CreateUiEntity(parent.scene(), name, &parent);
+    label.GetComponent<RectTransform>()->Stretch();
+    auto& text = label.AddComponent<Text>();
+    text.text = words;
+    text.fontSize = fontSize;
+    text.color = colour;
+    text.alignment = Text::Alignment::kMiddleCenter;
+    return text;
+}
+
+}  // namespace
+
+Entity& BuildMainMenu(Entity& canvas) {
+    Scene& scene = canvas.scene();
+    Entity& menu = CreateUiEntity(scene, "MainMenu", &canvas);
+    menu.GetComponent<RectTransform>()->Stretch();
+    menu.AddComponent<Image>().color = {0.05f, 0.08f, 0.12f, 0.55f};
+
+    Entity& title = CreateUiEntity(scene, "Title", &menu);
+    Place(title, {0.5f, 0.72f}, {0, 0}, {700, 120});
+    AddLabel(title, "TitleText", "Frostpaw", 84, {0.92f, 0.96f, 1.0f, 1});
+
+    Entity& play = CreateUiEntity(scene, "PlayButton", &menu);
+    Place(play, {0.5f, 0.38f}, {0, 0}, {320, 96});
+    play.AddComponent<Image>().color = {0.20f, 0.55f, 0.85f, 1};
+    play.AddComponent<Button>().onClick.Add([] {
+        if (GameController* controller = GameController::SharedController()) controller->StartGame();
+    });
+    AddLabel(play, "PlayText", "Play", 48, Color::White());
+    return menu;
+}
+
+MovementJoystick& BuildGameHud(Entity& hud) {
+    Scene& scene = hud.scene();
+    hud.GetComponent<RectTransform>()->Stretch();
+
+    Entity& area = CreateUiEntity(scene, "Joystick", &hud);
+    Place(area, {0.0f, 0.0f}, {190, 190}, {260, 260});
+    area.AddComponent<Image>().color = {1, 1, 1, 0.18f};
+    auto& joystick = area.AddComponent<MovementJoystick>();
+
+    Entity& highlight = CreateUiEntity(scene, "Highlight", &area);
+    highlight.GetComponent<RectTransform>()->Stretch();
+    auto& glow = highlight.AddComponent<Image>();
+    glow.color = {0.55f, 0.80f, 1.0f, 0.30f};
+    glow.raycastTarget = false;
+
+    Entity& handle = CreateUiEntity(scene, "Handle", &area);
+    Place(handle, {0.5f, 0.5f}, {0, 0}, {110, 110});
+    auto& knob = handle.AddComponent<Image>();
+    knob.color = {1, 1, 1, 0.75f};
+    knob.raycastTarget = false;
+
+    joystick.SetHandle(handle.GetComponent<RectTransform>());
+    joystick.SetHighlight(&glow);
+    return joystick;
+}
+
+}  // namespace fp::content

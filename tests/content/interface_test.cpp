@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "content/World.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/platform/ScriptedInput.h"
+#include "engine/ui/MovementJoystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/gameflow/GameController.h"
+#include "game/ui/hud/GameUI.h"
+
+namespace fp::content {
+namespace {
+
+TEST(InterfaceTest, ClickingPlayWithTheMouseStartsAGame) {
+    Scene scene;
+    ScriptedInput script;
+    InputSystem::Of(scene).SetSource(&script);
+    UiEventSystem::Of(scene);
+    RegisterResources(scene);
+    scene.Load(BuildWorld);
+    scene.Step(2);
+    GameController* controller = GameController::SharedController();
+    ASSERT_NE(controller, nullptr);
+    Entity* play = scene.Find("Canvas/MainMenu/PlayButton");
+    ASSERT_NE(play, nullptr);
+    Vector2 centre = play->GetComponent<RectTransform>()->ScreenRect().Center();
+
+    script.MouseMove(centre).MouseDown(0);
+    scene.Step(1);
+    script.MouseUp(0);
+    scene.Step(2);
+
+    EXPECT_NE(scene.FindWithTag("Player"), nullptr);
+    EXPECT_FALSE(controller->menuUIObj->activeSelf());
+    EXPECT_TRUE(controller->gameUI->entity().activeInHierarchy());
+    EXPECT_TRUE(controller->joystick->isActiveAndEnabled());
+    scene.Load(nullptr);
+    GameController::ResetProcessState();
+}
+
+}  // namespace
+}  // namespace fp::content
