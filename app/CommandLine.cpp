@@ -40,6 +40,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 }  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, Options& options, std::string& error) {
+    bool atGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -94,10 +95,36 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
                 error = "--platform is one of desktop, android, iphone";
                 return false;
             }
+        } else if (arg == "--screenshot" || arg == "--script" || arg == "--dump-state") {
+            if (!value(text)) return false;
+            if (text.empty()) {
+                error = arg + " needs a file";
+                return false;
+            }
+            (arg == "--screenshot" ? options.screenshot
+             : arg == "--script"   ? options.script
+                                   : options.dumpState) = text;
+        } else if (arg == "--at") {
+            double seconds = 0;
+            if (!value(text)) return false;
+            if (!ParseSeconds(text, seconds) || seconds < 0) {
+                error = "--at takes a number of seconds, 0 or more";
+                return false;
+            }
+            options.screenshotAt = seconds;
+            atGiven = true;
         } else {
             error = "unknown option " + arg;
             return false;
         }
+    }
+    if (atGiven && !options.screenshot) {
+        error = "--at goes with --screenshot";
+        return false;
+    }
+    if (options.screenshot && options.headless) {
+        error = "--screenshot needs a window: leave out --headless";
+        return false;
     }
     return true;
 }
@@ -113,8 +140,15 @@ std::string Usage() {
            "  --platform P          the platform the game believes it runs on:\n"
            "                        desktop (default), android or iphone\n"
            "  --dump-prefs          print the saved progress as JSON and exit\n"
+           "  --screenshot FILE     save the frame at --at seconds of game time as a PNG, then\n"
+           "                        exit (needs a display; frames run unpaced until then)\n"
+           "  --at S                the game time of the screenshot (default 0)\n"
+           "  --script FILE         play timed input events from FILE (touches, keys, waits)\n"
+           "  --dump-state FILE     write every entity and its components as JSON at exit\n"
            "  --help                show this text\n"
-           "Headless frames are 1/60 s of game time each and run as fast as the machine allows.\n";
+           "Headless frames are 1/60 s of game time each and run as fast as the machine allows.\n"
+           "Without --headless the game opens a 1280x720 window (F11: full screen) when there\n"
+           "is a display, and runs headless otherwise.\n";
 }
 
 }  // namespace fp::app

@@ -18,6 +18,11 @@ struct Options {
     PlatformKind platform = PlatformKind::kDesktop;
     bool dumpPrefs = false;
     bool help = false;
+    // Looking at the game (need a window, so not with --headless, except dumpState).
+    std::optional<std::string> screenshot;  // PNG of the frame at screenshotAt, then exit
+    double screenshotAt = 0;                // game seconds
+    std::optional<std::string> script;      // timed input events (see InputScript.h)
+    std::optional<std::string> dumpState;   // JSON of every entity when the run ends
 };
 
 // Answers false with `error` set for an unknown option or a bad value.

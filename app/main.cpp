@@ -3,9 +3,15 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "app/KeyboardStickSystem.h"
+#include "app/StateDump.h"
+#include "app/WindowedRun.h"
 #include "content/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -28,12 +34,15 @@ std::unique_ptr<fp::PreferenceStore> OpenStore(const fp::app::Options& options) 
     return std::make_unique<fp::MemoryPreferenceStore>();
 }
 
-int RunHeadless(const fp::app::Options& options) {
-    fp::Scene scene;
+void BuildScene(fp::Scene& scene) {
     scene.AddSystem(std::make_shared<fp::InputSystem>());
+    scene.AddSystem(std::make_shared<fp::app::KeyboardStickSystem>());
     fp::content::RegisterResources(scene);
     scene.Load(fp::content::BuildWorld);
+}
 
+int RunHeadless(const fp::app::Options& options, fp::Scene& scene, fp::InputSource* script) {
+    fp::InputSystem::Of(scene).SetSource(script);
     const float frameSeconds = fp::Scene::kDefaultFrameSeconds;
     long long frames = 0;
     while (!fp::Application::QuitRequested()) {
@@ -43,9 +52,28 @@ int RunHeadless(const fp::app::Options& options) {
         scene.Frame(frameSeconds);
         ++frames;
     }
+    fp::InputSystem::Of(scene).SetSource(nullptr);
     fp::Log::Info("headless run ended after ", frames, " frames (",
                   scene.time().unscaledTime(), " s of game time)");
     return 0;
+}
+
+// Null with the reason on stderr when the file cannot be read or has a bad line.
+std::unique_ptr<fp::app::ScriptPlayer> LoadScript(const std::string& path, const fp::Scene& scene) {
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "frostpaw: the script " << path << " cannot be read\n";
+        return nullptr;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::vector<fp::app::ScriptCommand> commands;
+    std::string error;
+    if (!fp::app::ParseInputScript(text.str(), commands, error)) {
+        std::cerr << "frostpaw: " << path << ", " << error << "\n";
+        return nullptr;
+    }
+    return std::make_unique<fp::app::ScriptPlayer>(std::move(commands), scene);
 }
 
 }  // namespace
@@ -77,10 +105,34 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
-    if (!options.headless) {
-        fp::Log::Warning("this build has no window yet; running the headless game");
+    fp::Scene scene;
+    BuildScene(scene);
+    std::unique_ptr<fp::app::ScriptPlayer> script;
+    if (options.script) {
+        script = LoadScript(*options.script, scene);
+        if (!script) return 2;
     }
-    int status = RunHeadless(options);
+
+    int status = 0;
+    bool ranWindowed = false;
+    if (!options.headless) {
+        switch (fp::app::RunWindowed(options, scene, script.get())) {
+            case fp::app::WindowedResult::kDone: ranWindowed = true; break;
+            case fp::app::WindowedResult::kFailed: ranWindowed = true, status = 1; break;
+            case fp::app::WindowedResult::kNoDisplay:
+                if (options.screenshot) {
+                    std::cerr << "frostpaw: a screenshot needs a display (try xvfb-run)\n";
+                    return 1;
+                }
+                fp::Log::Warning("no window can be opened; running the headless game");
+                break;
+        }
+    }
+    if (!ranWindowed) status = RunHeadless(options, scene, script.get());
+    if (options.dumpState) {
+        fp::app::StateDump::RegisterEngineWriters();
+        if (!fp::app::StateDump::WriteFile(scene, *options.dumpState)) status = 1;
+    }
     fp::Preferences::Shared().Save();
     return status;
 }

@@ -22,6 +22,19 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_TRUE(o.dumpPrefs);
 }
 
+TEST(CommandLineTest, ReadsTheOptionsForLookingAtTheGame) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--screenshot", "shot.png", "--at", "3.5", "--script", "s.txt",
+                                  "--dump-state", "state.json"},
+                                 o, error))
+        << error;
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_DOUBLE_EQ(o.screenshotAt, 3.5);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.dumpState, "state.json");
+}
+
 struct BadCase {
     std::vector<std::string> args;
     const char* why;
@@ -37,6 +50,10 @@ TEST(CommandLineTest, RefusesBadInputWithAReason) {
         {{"--platform", "toaster"}, "unknown platform"},
         {{"--data-dir", ""}, "empty folder"},
         {{"--fly"}, "unknown option"},
+        {{"--at", "2"}, "a screenshot time without a screenshot"},
+        {{"--screenshot", "a.png", "--headless"}, "a screenshot without a window"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "negative screenshot time"},
+        {{"--script", ""}, "empty script file"},
     };
     for (const BadCase& c : cases) {
         Options o;

@@ -1,0 +1,205 @@
+#include "app/InputScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
+
+namespace fp::app {
+namespace {
+
+constexpr double kTapSeconds = 0.1;
+constexpr int kDragSteps = 12;
+
+bool ToNumber(const std::string& word, double& out) {
+    if (word.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(word.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(out);
+}
+
+struct LineReader {
+    std::vector<std::string> words;
+    std::size_t at = 1;
+    bool More() const { return at < words.size(); }
+};
+
+}  // namespace
+
+bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, std::string& error) {
+    std::istringstream lines{std::string(text)};
+    std::string raw;
+    double now = 0;
+    int lineNumber = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNumber;
+        const std::string line = raw.substr(0, raw.find('#'));
+        std::istringstream split(line);
+        LineReader r;
+        for (std::string w; split >> w;) r.words.push_back(w);
+        if (r.words.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNumber) + ": " + why;
+            return false;
+        };
+        const std::string& verb = r.words[0];
+        ScriptCommand base;
+        base.line = lineNumber;
+
+        // The optional trailing "finger N".
+        auto readFinger = [&](ScriptCommand& c) {
+            if (r.More() && r.words[r.at] == "finger") {
+                double n = 0;
+                if (r.at + 1 >= r.words.size() || !ToNumber(r.words[r.at + 1], n) || n < 0) {
+                    return false;
+                }
+                c.finger = static_cast<int>(n);
+                r.at += 2;
+            }
+            return !r.More();
+        };
+        // "X Y" or "@Widget"; `optional` allows neither.
+        auto readPlace = [&](ScriptCommand& c, bool optional) {
+            if (r.More() && r.words[r.at][0] == '@') {
+                c.widget = r.words[r.at++].substr(1);
+                return !c.widget.empty();
+            }
+            double x = 0, y = 0;
+            if (r.at + 1 < r.words.size() && ToNumber(r.words[r.at], x) &&
+                ToNumber(r.words[r.at + 1], y)) {
+                c.point = Vector2{static_cast<float>(x), static_cast<float>(y)};
+                r.at += 2;
+                return true;
+            }
+            return optional;
+        };
+        auto push = [&](ScriptCommand c, ScriptCommand::Kind kind, double time) {
+            c.kind = kind;
+            c.time = time;
+            out.push_back(std::move(c));
+        };
+
+        if (verb == "wait" || verb == "at") {
+            double seconds = 0;
+            if (r.words.size() != 2 || !ToNumber(r.words[1], seconds) || seconds < 0) {
+                return fail(verb + " takes a number of seconds, 0 or more");
+            }
+            now = verb == "wait" ? now + seconds : std::max(now, seconds);
+        } else if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
+            ScriptCommand c = base;
+            if (!readPlace(c, verb == "up") || !readFinger(c)) {
+                return fail(verb + " takes X Y or @Widget, then optionally finger N");
+            }
+            if (verb == "down") push(c, ScriptCommand::Kind::kTouchDown, now);
+            if (verb == "move") push(c, ScriptCommand::Kind::kTouchMove, now);
+            if (verb == "up") push(c, ScriptCommand::Kind::kTouchUp, now);
+            if (verb == "tap") {
+                push(c, ScriptCommand::Kind::kTouchDown, now);
+                now += kTapSeconds;
+                push(c, ScriptCommand::Kind::kTouchUp, now);
+            }
+        } else if (verb == "drag") {
+            double v[5];
+            if (r.words.size() < 6) return fail("drag takes X1 Y1 X2 Y2 SECONDS");
+            for (int i = 0; i < 5; ++i) {
+                if (!ToNumber(r.words[static_cast<std::size_t>(i) + 1], v[i])) {
+                    return fail("drag takes X1 Y1 X2 Y2 SECONDS");
+                }
+            }
+            r.at = 6;
+            ScriptCommand c = base;
+            if (!readFinger(c) || v[4] < 0) return fail("drag takes X1 Y1 X2 Y2 SECONDS [finger N]");
+            const Vector2 from{float(v[0]), float(v[1])}, to{float(v[2]), float(v[3])};
+            c.point = from;
+            push(c, ScriptCommand::Kind::kTouchDown, now);
+            for (int i = 1; i <= kDragSteps; ++i) {
+                const float t = static_cast<float>(i) / kDragSteps;
+                c.point = from + (to - from) * t;
+                push(c, ScriptCommand::Kind::kTouchMove, now + v[4] * t);
+            }
+            now += v[4];
+            push(c, ScriptCommand::Kind::kTouchUp, now);
+        } else if (verb == "key") {
+            if (r.words.size() != 3) return fail("key takes down, up or press and a key name");
+            ScriptCommand c = base;
+            c.key = KeyCodeFromName(r.words[2]);
+            if (c.key == KeyCode::kNone) return fail("no key is called " + r.words[2]);
+            const std::string& how = r.words[1];
+            if (how == "down") {
+                push(c, ScriptCommand::Kind::kKeyDown, now);
+            } else if (how == "up") {
+                push(c, ScriptCommand::Kind::kKeyUp, now);
+            } else if (how == "press") {
+                push(c, ScriptCommand::Kind::kKeyDown, now);
+                now += kTapSeconds;
+                push(c, ScriptCommand::Kind::kKeyUp, now);
+            } else {
+                return fail("key takes down, up or press, not " + how);
+            }
+        } else if (verb == "type") {
+            ScriptCommand c = base;
+            const std::size_t start = line.find("type") + 4;
+            c.text = line.substr(std::min(line.size(), start + 1));
+            while (!c.text.empty() && (c.text.back() == ' ' || c.text.back() == '\r')) c.text.pop_back();
+            push(c, ScriptCommand::Kind::kText, now);
+        } else {
+            return fail("unknown command " + verb);
+        }
+    }
+    return true;
+}
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, const Scene& scene)
+    : commands_(std::move(commands)), scene_(scene) {}
+
+std::optional<Vector2> ScriptPlayer::Place(const ScriptCommand& command) {
+    if (command.point) return command.point;
+    if (!command.widget.empty()) {
+        Entity* entity = scene_.Find(command.widget);
+        RectTransform* rect = entity ? entity->GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr) {
+            Log::Warning("script line ", command.line, ": no widget ", command.widget,
+                         " on screen; the event is skipped");
+            return std::nullopt;
+        }
+        return rect->ScreenRect().Center();
+    }
+    for (const auto& [finger, position] : lastPositions_) {
+        if (finger == command.finger) return position;
+    }
+    return Vector2{0, 0};
+}
+
+void ScriptPlayer::Poll(double unscaledTime, std::vector<InputEvent>& out) {
+    using Kind = ScriptCommand::Kind;
+    while (next_ < commands_.size() && commands_[next_].time <= unscaledTime + 1e-9) {
+        const ScriptCommand& c = commands_[next_++];
+        switch (c.kind) {
+            case Kind::kTouchDown:
+            case Kind::kTouchMove:
+            case Kind::kTouchUp: {
+                const std::optional<Vector2> place = Place(c);
+                if (!place) break;
+                bool known = false;
+                for (auto& [finger, position] : lastPositions_) {
+                    if (finger == c.finger) position = *place, known = true;
+                }
+                if (!known) lastPositions_.push_back({c.finger, *place});
+                if (c.kind == Kind::kTouchDown) out.push_back(TouchDownEvent{c.finger, *place});
+                if (c.kind == Kind::kTouchMove) out.push_back(TouchMoveEvent{c.finger, *place});
+                if (c.kind == Kind::kTouchUp) out.push_back(TouchUpEvent{c.finger, *place});
+                break;
+            }
+            case Kind::kKeyDown: out.push_back(KeyDownEvent{c.key}); break;
+            case Kind::kKeyUp: out.push_back(KeyUpEvent{c.key}); break;
+            case Kind::kText: out.push_back(TextTypedEvent{c.text}); break;
+        }
+    }
+}
+
+}  // namespace fp::app

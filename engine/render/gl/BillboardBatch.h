@@ -1,0 +1,40 @@
+#pragma once
+// Geometry built on the CPU every frame - particle sprites and trail ribbons - streamed to one
+// buffer and drawn with the billboard program. Positions are world space.
+#include <vector>
+
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Vector2.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/render/gl/Gl.h"
+
+namespace fp::gl {
+
+class BillboardBatch {
+public:
+    struct Vertex {
+        float x, y, z, u, v, r, g, b, a;
+    };
+
+    BillboardBatch();
+    ~BillboardBatch();
+    BillboardBatch(const BillboardBatch&) = delete;
+    BillboardBatch& operator=(const BillboardBatch&) = delete;
+
+    void Clear() { vertices_.clear(); }
+    void Add(Vector3 p, Vector2 uv, Color c) {
+        vertices_.push_back({p.x, p.y, p.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    // A camera-facing square of half-size `radius` around `centre`.
+    void Sprite(Vector3 centre, Vector3 right, Vector3 up, float radius, Color c);
+    // Draws what was added as triangles; answers the number of triangles.
+    int Draw();
+    bool empty() const { return vertices_.empty(); }
+
+private:
+    std::vector<Vertex> vertices_;
+    GLuint vertexArray_ = 0;
+    GLuint vertexBuffer_ = 0;
+};
+
+}  // namespace fp::gl

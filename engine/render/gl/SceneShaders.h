@@ -1,0 +1,222 @@
+#pragma once
+// The world's programs, GLSL ES 3.00. One surface program serves the lit, unlit, water and
+// terrain kinds (uKind), so a frame switches programs rarely.
+namespace fp::gl::shaders {
+
+// uKind values.
+inline constexpr int kSurfaceLit = 0, kSurfaceUnlit = 1, kSurfaceWater = 2, kSurfaceTerrain = 3;
+inline constexpr int kMaxPointLights = 4;
+
+inline constexpr const char* kSurfaceVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform vec4 uUvTransform;
+uniform int uKind;
+uniform float uTime;
+uniform vec3 uWave;  // speed (radians per second), height, length (world units)
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
+    if (uKind == 2) {
+        // Two crossing sine trains; the normal follows their slope.
+        float k = 6.2831853 / max(uWave.z, 0.01);
+        float p1 = (world.x + world.z * 0.6) * k + uTime * uWave.x;
+        float p2 = (world.z - world.x * 0.4) * k * 1.3 + uTime * uWave.x * 1.1;
+        world.y += uWave.y * (sin(p1) + 0.5 * sin(p2));
+        float dx = uWave.y * k * (cos(p1) - 0.26 * cos(p2));
+        float dz = uWave.y * k * (0.6 * cos(p1) + 0.65 * cos(p2));
+        normal = normalize(vec3(-dx, 1.0, -dz));
+    }
+    vWorld = world.xyz;
+    vNormal = normal;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vColor = aColor;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kSurfaceFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+precision highp int;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
+uniform sampler2D uMainTex;
+uniform sampler2D uHighTex;
+uniform sampler2DShadow uShadowMap;
+uniform vec4 uColor;
+uniform int uKind;
+uniform int uCutout;
+uniform float uCutoff;
+uniform vec2 uTerrainBlend;  // heights where the high texture starts and is full
+uniform vec3 uAmbient;
+uniform vec3 uSunDir;        // towards the sun
+uniform vec3 uSunColor;      // colour times intensity
+uniform vec3 uCameraPos;
+uniform int uFogMode;        // 0 linear, 1 exponential, 2 exponential squared
+uniform vec4 uFog;           // on, density, start, end
+uniform vec3 uFogColor;
+uniform int uShadowMode;     // 0 none, 1 hard, 2 soft
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];   // xyz, range
+uniform vec3 uPointColor[4];
+out vec4 fragColor;
+
+float SunVisibility(vec3 n) {
+    if (uShadowMode == 0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    p.z -= 0.0015 + 0.003 * (1.0 - max(dot(n, uSunDir), 0.0));
+    float lit = 0.0;
+    if (uShadowMode == 1) {
+        lit = texture(uShadowMap, p);
+    } else {
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z));
+        lit /= 9.0;
+    }
+    return mix(1.0, lit, uShadowStrength);
+}
+
+void main() {
+    vec4 texel = texture(uMainTex, vUv);
+    if (uKind == 3) {
+        float t = smoothstep(uTerrainBlend.x, uTerrainBlend.y, vWorld.y);
+        texel = mix(texel, texture(uHighTex, vUv), t);
+    }
+    vec4 base = uColor * vColor * texel;
+    if (uCutout == 1 && base.a < uCutoff) discard;
+    vec3 rgb = base.rgb;
+    if (uKind != 1) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0) * SunVisibility(n);
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uPointCount) break;
+            vec3 d = uPointPos[i].xyz - vWorld;
+            float dist = max(length(d), 1e-4);
+            float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+            light += uPointColor[i] * max(dot(n, d / dist), 0.0) * fade * fade;
+        }
+        rgb *= light;
+        if (uKind == 2) {
+            vec3 v = normalize(uCameraPos - vWorld);
+            vec3 h = normalize(v + uSunDir);
+            rgb += uSunColor * pow(max(dot(n, h), 0.0), 80.0) * 0.5;
+        }
+    }
+    if (uFog.x > 0.5) {
+        float d = distance(uCameraPos, vWorld);
+        float f;
+        if (uFogMode == 0) {
+            f = uFog.w > uFog.z ? clamp((d - uFog.z) / (uFog.w - uFog.z), 0.0, 1.0)
+                                : (d >= uFog.w ? 1.0 : 0.0);
+        } else if (uFogMode == 1) {
+            f = 1.0 - exp(-uFog.y * d);
+        } else {
+            float e = uFog.y * d;
+            f = 1.0 - exp(-e * e);
+        }
+        rgb = mix(rgb, uFogColor, f);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+// A full-screen triangle; the view ray of each pixel picks the gradient and the sun's disc.
+inline constexpr const char* kSkyVertex = R"(#version 300 es
+uniform mat4 uInverseViewProj;
+uniform vec3 uCameraPos;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProj * vec4(corner, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(corner, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec3 vDirection;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;
+uniform vec3 uSunColor;
+uniform float uSunSize;  // cosine of the disc's angular radius
+out vec4 fragColor;
+void main() {
+    vec3 d = normalize(vDirection);
+    vec3 rgb = d.y >= 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uGround, sqrt(-d.y));
+    float s = dot(d, uSunDir);
+    rgb += uSunColor * (smoothstep(uSunSize - 0.0015, uSunSize, s) + 0.25 * pow(max(s, 0.0), 12.0));
+    fragColor = vec4(rgb, 1.0);
+}
+)";
+
+// Camera-facing sprites and ribbons: world positions already placed on the CPU.
+inline constexpr const char* kBillboardVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kBillboardFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform int uRound;  // untextured sprites are soft discs
+out vec4 fragColor;
+void main() {
+    vec4 c = uColor * vColor * texture(uTexture, vUv);
+    if (uRound == 1) {
+        vec2 p = vUv * 2.0 - 1.0;
+        c.a *= clamp(1.0 - dot(p, p), 0.0, 1.0);
+    }
+    fragColor = c;
+}
+)";
+
+}  // namespace fp::gl::shaders

@@ -1,0 +1,104 @@
+#pragma once
+// The forward renderer for what the cameras see: per camera (lowest depth first, each into its
+// viewport of the screen or its target texture) the clear or the sky, the opaque and cutout
+// passes front to back, then the transparent and additive passes back to front, particles and
+// trails. Every material of a renderer is one pass over its geometry, in order, so an appended
+// pass (a tattoo) blends over the body. Lighting: ambient, the sun (following the sky clock when
+// the scene has one, with dawn, day and night colours), up to four point or spot lights as point
+// lights, fog, and the sun's shadow map when the quality settings allow it.
+#include <memory>
+#include <vector>
+
+#include "engine/core/math/Color.h"
+#include "engine/core/math/Matrix4x4.h"
+#include "engine/core/math/Vector3.h"
+#include "engine/render/gl/BillboardBatch.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ShadowMap.h"
+
+namespace fp {
+class Camera;
+class Material;
+class Renderer;
+class Scene;
+}  // namespace fp
+
+namespace fp::gl {
+
+class MeshCache;
+class TextureCache;
+struct GpuMesh;
+
+struct RenderStats {
+    int cameras = 0;
+    int drawCalls = 0;
+    int triangles = 0;
+    int culled = 0;         // renderers or terrain chunks skipped as out of view
+    bool shadows = false;   // a shadow map was drawn this frame
+};
+
+class WorldRenderer {
+public:
+    WorldRenderer(MeshCache& meshes, TextureCache& textures);
+
+    // Draws every enabled camera; with none, clears the screen to black.
+    void Draw(Scene& scene, int screenWidth, int screenHeight, RenderStats& stats);
+
+    static constexpr int kHardShadowResolution = 1024;
+    static constexpr int kSoftShadowResolution = 2048;
+
+private:
+    struct Lighting {
+        Color ambient;
+        Vector3 towardsSun{0, 1, 0};
+        Color sun = Color::Black();
+        int shadowMode = 0;  // 0 none, 1 hard, 2 soft
+        float shadowStrength = 1;
+        Color skyTop, skyHorizon, skyGround;
+        std::vector<Vector4> pointPositions;
+        std::vector<Color> pointColors;
+        bool fog = false;
+        int fogMode = 2;  // 0 linear, 1 exponential, 2 exponential squared
+        float fogDensity = 0, fogStart = 0, fogEnd = 0;
+        Color fogColor;
+    };
+    struct DrawItem {
+        const GpuMesh* mesh = nullptr;
+        Matrix4x4 model;
+        Material* material = nullptr;
+        Renderer* renderer = nullptr;
+        int pass = 0;
+        float distance = 0;
+    };
+
+    Lighting GatherLighting(Scene& scene, const Camera* reference);
+    void DrawShadowMap(Scene& scene, const Camera& reference, Lighting& lighting,
+                       RenderStats& stats);
+    void DrawCamera(Scene& scene, Camera& camera, const Lighting& lighting, RenderStats& stats);
+    void Collect(Scene& scene, const Camera& camera, const Matrix4x4& viewProjection,
+                 std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent,
+                 RenderStats& stats);
+    void DrawSky(Scene& scene, const Matrix4x4& viewProjection, Vector3 cameraPosition,
+                 const Lighting& lighting);
+    void DrawItems(const std::vector<DrawItem>& items, const Lighting& lighting,
+                   RenderStats& stats);
+    void ApplyMaterial(const Material& material);
+    void DrawEffects(Scene& scene, const Camera& camera, const Matrix4x4& viewProjection,
+                     RenderStats& stats);
+
+    MeshCache& meshes_;
+    TextureCache& textures_;
+    ShaderProgram surface_;
+    ShaderProgram depth_;
+    ShaderProgram sky_;
+    ShaderProgram billboard_;
+    GLuint emptyVertexArray_ = 0;
+    ShadowMap shadowMap_;
+    bool shadowReady_ = false;
+    BillboardBatch batch_;
+    float time_ = 0;
+    Vector3 cameraPosition_;
+    Matrix4x4 viewProjection_;
+};
+
+}  // namespace fp::gl

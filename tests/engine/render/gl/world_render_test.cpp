@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/TextureCache.h"
+#include "engine/sky/SkyClock.h"
+#include "tests/engine/render/gl/GlFixture.h"
+#include "tests/engine/render/gl/SceneBuilders.h"
+
+namespace fp::gl {
+namespace {
+
+constexpr int kCx = GlFixture::kWidth / 2, kCy = GlFixture::kHeight / 2;
+
+class WorldRender : public GlFixture {};
+
+// A cube turned 45 degrees shows two faces; the sun comes from the right.
+TEST_F(WorldRender, TheSunLitSideOfACubeIsBrighterThanTheOther) {
+    Scene scene;
+    AddCamera(scene, {0, 0, -4}, {0, 0, 0});
+    AddSun(scene, {-1, 0, 0.3f});
+    AddMesh(scene, Mesh::Box({1.5f, 1.5f, 1.5f}), MakeMaterial(Color::White()), {},
+            Quaternion::Euler({0, 45, 0}));
+    const CapturedFrame frame = Draw(scene);
+    const float left = Luma(frame.Average(kCx - 30, kCy - 10, kCx - 10, kCy + 10));
+    const float right = Luma(frame.Average(kCx + 10, kCy - 10, kCx + 30, kCy + 10));
+    EXPECT_GT(right, left + 0.3f);
+    EXPECT_GT(left, 0.1f);  // the ambient light still shows the shaded side
+    EXPECT_LT(Luma(frame.Average(0, 0, 10, 10)), 0.01f);  // background stays black
+}
+
+TEST_F(WorldRender, ADisabledRendererOrInactiveEntityDrawsNothing) {
+    for (int variant = 0; variant < 3; ++variant) {
+        Scene scene;
+        AddCamera(scene, {0, 0, -4}, {0, 0, 0});
+        MeshRenderer& cube = AddMesh(scene, Mesh::Box({2, 2, 2}),
+                                     MakeMaterial(Color::Red(), ShaderKind::kUnlit));
+        if (variant == 1) cube.SetEnabled(false);
+        if (variant == 2) cube.entity().SetActive(false);
+        const Rgba8 centre = Draw(scene).At(kCx, kCy);
+        if (variant == 0) {
+            EXPECT_EQ(centre, (Rgba8{255, 0, 0, 255}));
+            EXPECT_TRUE(cube.isVisible());
+        } else {
+            EXPECT_EQ(centre, (Rgba8{0, 0, 0, 255})) << "variant " << variant;
+            EXPECT_FALSE(cube.isVisible());
+        }
+    }
+}
+
+TEST_F(WorldRender, AnAppendedTransparentPassBlendsOverTheBody) {
+    Scene scene;
+    AddCamera(scene, {0, 0, -4}, {0, 0, 0});
+    MeshRenderer& body = AddMesh(scene, Mesh::Sphere(1.2f),
+                                 MakeMaterial(Color::Red(), ShaderKind::kUnlit));
+    const Rgba8 plain = Draw(scene).At(kCx, kCy);
+    auto tattoo = MakeMaterial(Color{0, 0, 1, 0.5f}, ShaderKind::kUnlit, BlendMode::kTransparent);
+    body.SetMaterials({body.sharedMaterial(), tattoo});
+    const Rgba8 tattooed = Draw(scene).At(kCx, kCy);
+    EXPECT_EQ(plain.b, 0);
+    EXPECT_NEAR(tattooed.r, 128, 3);
+    EXPECT_NEAR(tattooed.b, 127, 3);
+}
+
+// A one-pixel checker on a quad that fills the view: the limit averages it away.
+TEST_F(WorldRender, TheTextureLimitHalvesTheSampledDetail) {
+    auto checker = std::make_shared<Texture>("checker", 8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color::White() : Color::Black());
+    }
+    checker->filter = TextureFilter::kPoint;
+    Scene scene;
+    Camera& camera = AddCamera(scene, {0, 0, -1}, {0, 0, 0});
+    camera.orthographic = true;
+    camera.orthographicSize = 0.5f;
+    auto material = MakeMaterial(Color::White(), ShaderKind::kUnlit);
+    material->mainTexture = checker;
+    AddMesh(scene, Mesh::Box({1, 1, 0.01f}), material);
+    struct Case {
+        int limit;
+        int uploadedSide;
+        bool detailed;
+    };
+    for (const Case c : {Case{0, 8, true}, Case{1, 4, false}, Case{3, 1, false}}) {
+        QualitySettings::SetTextureLimit(c.limit);
+        const CapturedFrame frame = Draw(scene);
+        EXPECT_EQ(renderer().textures().UploadedSize(checker.get()).width, c.uploadedSide);
+        int lo = 255, hi = 0;
+        for (int x = kCx - 60; x < kCx + 60; ++x) {
+            lo = std::min<int>(lo, frame.At(x, kCy).r);
+            hi = std::max<int>(hi, frame.At(x, kCy).r);
+        }
+        if (c.detailed) {
+            EXPECT_LT(lo, 10) << "limit " << c.limit;
+            EXPECT_GT(hi, 245) << "limit " << c.limit;
+        } else {
+            EXPECT_LT(hi - lo, 10) << "limit " << c.limit;
+            EXPECT_NEAR(lo, 128, 10) << "limit " << c.limit;
+        }
+    }
+}
+
+// A box hovering over a floor, the sun almost overhead: its shadow darkens the floor below.
+TEST_F(WorldRender, ShadowsFollowTheQualityCapAndDistance) {
+    struct Case {
+        LightShadows cap;
+        float distance;
+        bool shadowed;
+    };
+    const Case cases[] = {{LightShadows::kSoft, 50, true},
+                          {LightShadows::kHard, 50, true},
+                          {LightShadows::kNone, 50, false},
+                          {LightShadows::kSoft, 0, false}};
+    for (const Case& c : cases) {
+        QualitySettings::SetShadowCap(c.cap);
+        QualitySettings::SetShadowDistance(c.distance);
+        Scene scene;
+        AddCamera(scene, {0, 6, -6}, {0, 0, 0});
+        AddSun(scene, {0.1f, -1, 0.05f}).shadows = LightShadows::kSoft;
+        AddMesh(scene, Mesh::Box({20, 0.2f, 20}), MakeMaterial(Color::White()), {0, -0.1f, 0});
+        AddMesh(scene, Mesh::Box({1.5f, 1.5f, 1.5f}), MakeMaterial(Color::White()), {2.5f, 1.5f, 0});
+        const CapturedFrame frame = Draw(scene);
+        EXPECT_EQ(renderer().stats().shadows, c.shadowed);
+        // The floor point under the box and one as far from the camera beside it.
+        Camera* camera = Camera::Main(scene);
+        const Vector3 under = camera->WorldToScreenPoint({2.3f, 0, -0.1f});
+        const Vector3 open = camera->WorldToScreenPoint({-2.5f, 0, 0});
+        const float dark = Luma(frame.Average(int(under.x) - 2, int(under.y) - 2, int(under.x) + 2, int(under.y) + 2));
+        const float lit = Luma(frame.Average(int(open.x) - 2, int(open.y) - 2, int(open.x) + 2, int(open.y) + 2));
+        if (c.shadowed) {
+            EXPECT_LT(dark, lit - 0.3f) << int(c.cap) << " at " << c.distance;
+        } else {
+            EXPECT_NEAR(dark, lit, 0.03f) << int(c.cap) << " at " << c.distance;
+        }
+    }
+}
+
+TEST_F(WorldRender, FogTurnsFarSurfacesToTheFogColour) {
+    Scene scene;
+    AddCamera(scene, {0, 0, 0}, {0, 0, 1});
+    AddMesh(scene, Mesh::Box({1, 1, 1}), MakeMaterial(Color::Red(), ShaderKind::kUnlit), {-0.6f, 0, 3});
+    AddMesh(scene, Mesh::Box({40, 40, 1}), MakeMaterial(Color::Red(), ShaderKind::kUnlit), {0, 0, 200});
+    RenderSettings& settings = RenderSettings::Of(scene);
+    settings.fog = true;
+    settings.fogMode = FogMode::kLinear;
+    settings.fogStart = 10;
+    settings.fogEnd = 100;
+    settings.fogColor = Color::Green();
+    const CapturedFrame frame = Draw(scene);
+    Camera* camera = Camera::Main(scene);
+    const Vector3 near = camera->WorldToScreenPoint({-0.6f, 0, 2.5f});
+    EXPECT_EQ(frame.At(int(near.x), int(near.y)), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(frame.At(kCx + 10, kCy), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(WorldRender, WhatIsOutOfViewIsCulledAndDrawsNoTriangles) {
+    Scene scene;
+    AddCamera(scene, {0, 0, 0}, {0, 0, 1});
+    AddMesh(scene, Mesh::Sphere(1), MakeMaterial(Color::White()), {0, 0, 5});
+    Draw(scene);
+    const int visibleOnly = renderer().stats().triangles;
+    MeshRenderer& behind = AddMesh(scene, Mesh::Sphere(1), MakeMaterial(Color::White()), {0, 0, -5});
+    Draw(scene);
+    EXPECT_EQ(renderer().stats().triangles, visibleOnly);
+    EXPECT_EQ(renderer().stats().culled, 1);
+    EXPECT_FALSE(behind.isVisible());
+}
+
+TEST_F(WorldRender, ACameraWithATargetTextureDrawsIntoItNotTheScreen) {
+    Scene scene;
+    AddCamera(scene, {0, 0, -4}, {0, 0, 0}, Color::Blue());
+    auto map = std::make_shared<RenderTexture>("map", 64, 64);
+    Camera& mapCamera = AddCamera(scene, {0, 10, 0}, {0, 0, 0}, Color::Green());
+    mapCamera.entity().SetTag("Untagged");
+    mapCamera.targetTexture = map;
+    mapCamera.depth = -1;
+    // The main camera looks at a quad that shows the map.
+    auto shows = MakeMaterial(Color::White(), ShaderKind::kUnlit);
+    shows->mainTexture = map;
+    AddMesh(scene, Mesh::Box({2, 2, 0.01f}), shows);
+    const CapturedFrame frame = Draw(scene);
+    EXPECT_EQ(frame.At(kCx, kCy), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(frame.At(5, 5), (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(WorldRender, ParticlesDrawAsCameraFacingSprites) {
+    Scene scene;
+    AddCamera(scene, {0, 0, -6}, {0, 0, 0});
+    Entity& emitter = scene.CreateEntity("Sparks");
+    ParticleSystem& sparks = emitter.AddComponent<ParticleSystem>();
+    sparks.playOnStart = false;
+    sparks.startSpeed = ParticleRange(0);
+    sparks.startSize = ParticleRange(1.5f);
+    sparks.shapeRadius = 0.01f;
+    sparks.startColor = Color::Yellow();
+    sparks.Emit(3);
+    const CapturedFrame frame = Draw(scene);
+    EXPECT_GT(frame.At(kCx, kCy).r, 150);
+    EXPECT_GT(frame.At(kCx, kCy).g, 150);
+    EXPECT_LT(frame.At(kCx + 80, kCy).r, 5);
+}
+
+TEST_F(WorldRender, TheSkyFollowsTheClockFromDayToNight) {
+    auto skyAt = [&](float hour) {
+        Scene scene;
+        Camera& camera = AddCamera(scene, {0, 0, 0}, {0, 0.5f, 1});
+        camera.clear = CameraClear::kSky;
+        RenderSettings::Of(scene).skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);
+        scene.CreateEntity("Sky").AddComponent<SkyClock>().SetHour(hour);
+        return Luma(Draw(scene).Average(0, kHeight - 20, kWidth, kHeight));
+    };
+    const float noon = skyAt(12), midnight = skyAt(0);
+    EXPECT_GT(noon, 0.3f);
+    EXPECT_LT(midnight, 0.1f);
+}
+
+}  // namespace
+}  // namespace fp::gl
