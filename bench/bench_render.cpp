@@ -26,7 +26,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedBodyRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/gl/ChunkedTerrain.h"
+#include "engine/render/ChunkedTerrain.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -122,12 +122,11 @@ void UiBox(Scene& s, Entity& canvas, Vector2 anchor, Vector2 offset, Vector2 siz
 
 void BuildScene(Scene& s) {
     // Terrain.
-    HeightGrid grid;
-    grid.samplesX = grid.samplesZ = 257;
-    grid.cellSize = 2;
+    std::vector<float> heights;
     for (int z = 0; z < 257; ++z) {
-        for (int x = 0; x < 257; ++x) grid.heights.push_back(Height(x * 2.0f - 256, z * 2.0f - 256));
+        for (int x = 0; x < 257; ++x) heights.push_back(Height(x * 2.0f - 256, z * 2.0f - 256));
     }
+    HeightGrid grid(257, 2, std::move(heights));
     Entity& ground = s.CreateEntity("Terrain");
     ground.transform().SetPosition({-256, 0, -256});
     ChunkedTerrain& terrain = ground.AddComponent<ChunkedTerrain>();

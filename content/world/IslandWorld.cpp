@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/HeightGrid.h"
+#include "engine/core/HeightGrid.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/Material.h"

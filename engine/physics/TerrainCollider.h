@@ -2,7 +2,7 @@
 // Static ground from a height grid; the grid's sample (0, 0) sits at the entity's position and
 // the grid extends along +x and +z. Always static, even below a Rigidbody.
 #include "engine/physics/Collider.h"
-#include "engine/physics/HeightGrid.h"
+#include "engine/core/HeightGrid.h"
 
 namespace fp {
 

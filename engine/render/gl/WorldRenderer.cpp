@@ -17,7 +17,7 @@
 #include "engine/render/SkinnedBodyRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/render/gl/ChunkedTerrain.h"
+#include "engine/render/ChunkedTerrain.h"
 #include "engine/render/gl/Frustum.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/SceneShaders.h"

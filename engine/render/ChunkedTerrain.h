@@ -8,22 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/HeightGrid.h"
 #include "engine/core/math/Bounds.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace fp {
-
-// Heights in world units at samples `cellSize` apart, row by row along +X, rows along +Z;
-// sample (0, 0) sits at the entity's origin.
-struct HeightGrid {
-    int samplesX = 0;
-    int samplesZ = 0;
-    float cellSize = 1;
-    std::vector<float> heights;
-
-    float At(int x, int z) const;  // clamped to the grid
-};
 
 struct TerrainChunk {
     Bounds bounds;  // in the terrain's own space
@@ -37,7 +27,7 @@ struct TerrainChunkOptions {
     float uvWorldSize = 8; // world units per texture repeat
 };
 
-// Empty (with an error in the log) for a grid smaller than 2x2 or heights that do not match.
+// Empty (with an error in the log) for a grid smaller than 2x2.
 std::vector<TerrainChunk> BuildTerrainChunks(const HeightGrid& grid,
                                              const TerrainChunkOptions& options = {});
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/ChunkedTerrain.h"
+#include "engine/render/ChunkedTerrain.h"
 
 #include <cmath>
 
@@ -10,15 +10,11 @@ namespace fp {
 namespace {
 
 HeightGrid Hills(int samples) {
-    HeightGrid grid;
-    grid.samplesX = grid.samplesZ = samples;
-    grid.cellSize = 2;
+    std::vector<float> heights;
     for (int z = 0; z < samples; ++z) {
-        for (int x = 0; x < samples; ++x) {
-            grid.heights.push_back(3 * std::sin(x * 0.3f) * std::cos(z * 0.2f));
-        }
+        for (int x = 0; x < samples; ++x) heights.push_back(3 * std::sin(x * 0.3f) * std::cos(z * 0.2f));
     }
-    return grid;
+    return HeightGrid(samples, 2, std::move(heights));
 }
 
 TEST(TerrainChunks, CutTheGridIntoChunksWithCoarserLevels) {
@@ -34,8 +30,8 @@ TEST(TerrainChunks, CutTheGridIntoChunksWithCoarserLevels) {
     }
     // The last chunk ends at the far corner of the grid.
     const Bounds& last = chunks.back().bounds;
-    EXPECT_FLOAT_EQ(last.Max().x, 256 * grid.cellSize);
-    EXPECT_FLOAT_EQ(last.Max().z, 256 * grid.cellSize);
+    EXPECT_FLOAT_EQ(last.Max().x, 256 * grid.cellSize());
+    EXPECT_FLOAT_EQ(last.Max().z, 256 * grid.cellSize());
 }
 
 TEST(TerrainChunks, NeighboursShareTheirEdgeHeightsSoNoCrackShows) {
@@ -45,19 +41,16 @@ TEST(TerrainChunks, NeighboursShareTheirEdgeHeightsSoNoCrackShows) {
     // Chunk 0 and chunk 1 meet at x = 32 cells; every fine vertex there is on the grid.
     for (const TerrainChunk* chunk : {&chunks[0], &chunks[1]}) {
         for (const Vector3& p : chunk->levels[0]->positions()) {
-            const int gx = int(std::lround(p.x / grid.cellSize)), gz = int(std::lround(p.z / grid.cellSize));
-            if (gx != 32 || p.y < grid.At(gx, gz) - 1e-4f) continue;  // skirts hang lower
-            EXPECT_FLOAT_EQ(p.y, grid.At(gx, gz));
+            const int gx = int(std::lround(p.x / grid.cellSize())), gz = int(std::lround(p.z / grid.cellSize()));
+            if (gx != 32 || p.y < grid.HeightAt(gx, gz) - 1e-4f) continue;  // skirts hang lower
+            EXPECT_FLOAT_EQ(p.y, grid.HeightAt(gx, gz));
         }
     }
 }
 
 TEST(TerrainChunks, ABadGridBuildsNothingAndSaysSo) {
     LogCapture log;
-    HeightGrid grid;
-    grid.samplesX = 4;
-    grid.samplesZ = 4;
-    grid.heights.assign(10, 0);
+    HeightGrid grid(1, 2, {5});
     EXPECT_TRUE(BuildTerrainChunks(grid).empty());
     EXPECT_EQ(log.Count(LogLevel::kError), 1);
 }

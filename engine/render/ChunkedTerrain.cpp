@@ -1,4 +1,4 @@
-#include "engine/render/gl/ChunkedTerrain.h"
+#include "engine/render/ChunkedTerrain.h"
 
 #include <algorithm>
 
@@ -10,9 +10,9 @@ namespace fp {
 namespace {
 
 Vector3 GridNormal(const HeightGrid& grid, int x, int z) {
-    const float dx = grid.At(x + 1, z) - grid.At(x - 1, z);
-    const float dz = grid.At(x, z + 1) - grid.At(x, z - 1);
-    return Vector3{-dx, 2 * grid.cellSize, -dz}.Normalized();
+    const float dx = grid.HeightAt(x + 1, z) - grid.HeightAt(x - 1, z);
+    const float dz = grid.HeightAt(x, z + 1) - grid.HeightAt(x, z - 1);
+    return Vector3{-dx, 2 * grid.cellSize(), -dz}.Normalized();
 }
 
 std::shared_ptr<Mesh> BuildChunkLevel(const HeightGrid& grid, int x0, int z0, int cellsX,
@@ -22,7 +22,7 @@ std::shared_ptr<Mesh> BuildChunkLevel(const HeightGrid& grid, int x0, int z0, in
     std::vector<std::uint32_t> indices;
     const int nx = cellsX / step + 1, nz = cellsZ / step + 1;
     auto add = [&](int gx, int gz, float drop) {
-        const Vector3 p{gx * grid.cellSize, grid.At(gx, gz) - drop, gz * grid.cellSize};
+        const Vector3 p{gx * grid.cellSize(), grid.HeightAt(gx, gz) - drop, gz * grid.cellSize()};
         positions.push_back(p);
         normals.push_back(GridNormal(grid, gx, gz));
         uvs.push_back({p.x / options.uvWorldSize, p.z / options.uvWorldSize});
@@ -74,17 +74,11 @@ std::shared_ptr<Mesh> BuildChunkLevel(const HeightGrid& grid, int x0, int z0, in
 
 }  // namespace
 
-float HeightGrid::At(int x, int z) const {
-    x = std::clamp(x, 0, samplesX - 1);
-    z = std::clamp(z, 0, samplesZ - 1);
-    return heights[static_cast<std::size_t>(z) * samplesX + x];
-}
 
 std::vector<TerrainChunk> BuildTerrainChunks(const HeightGrid& grid,
                                              const TerrainChunkOptions& options) {
-    if (grid.samplesX < 2 || grid.samplesZ < 2 ||
-        grid.heights.size() != static_cast<std::size_t>(grid.samplesX) * grid.samplesZ) {
-        Log::Error("terrain: a height grid needs at least 2x2 samples and one height each");
+    if (grid.resolution() < 2) {
+        Log::Error("terrain: a height grid needs at least 2x2 samples");
         return {};
     }
     const int levels = std::max(1, options.levels);
@@ -92,7 +86,7 @@ std::vector<TerrainChunk> BuildTerrainChunks(const HeightGrid& grid,
     int chunkCells = std::max(options.chunkCells, coarsest);
     chunkCells = (chunkCells + coarsest - 1) / coarsest * coarsest;
     std::vector<TerrainChunk> chunks;
-    const int cellsX = grid.samplesX - 1, cellsZ = grid.samplesZ - 1;
+    const int cellsX = grid.resolution() - 1, cellsZ = grid.resolution() - 1;
     for (int z0 = 0; z0 < cellsZ; z0 += chunkCells) {
         for (int x0 = 0; x0 < cellsX; x0 += chunkCells) {
             const int cx = std::min(chunkCells, cellsX - x0);

@@ -1,4 +1,4 @@
-#include "engine/physics/HeightGrid.h"
+#include "engine/core/HeightGrid.h"
 
 #include <algorithm>
 #include <cmath>
