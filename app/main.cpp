@@ -15,13 +15,17 @@
 #include "content/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PreferenceMemoryStore.h"
 #include "engine/platform/PreferenceSqliteStore.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace {
 
@@ -37,6 +41,7 @@ std::unique_ptr<fp::PreferenceStore> OpenStore(const fp::app::Options& options) 
 void BuildScene(fp::Scene& scene) {
     scene.AddSystem(std::make_shared<fp::InputSystem>());
     scene.AddSystem(std::make_shared<fp::app::KeyboardStickSystem>());
+    fp::UiEventSystem::Of(scene);  // widgets are routed right after the input is read
     fp::content::RegisterResources(scene);
     scene.Load(fp::content::BuildWorld);
 }
@@ -107,6 +112,9 @@ int main(int argc, char** argv) {
 
     fp::Scene scene;
     BuildScene(scene);
+    fp::InputSystem::Of(scene).SetTouchSupported(fp::Platform::IsMobile());
+    // Headless runs keep the silent mixer: same timing, no sound card needed.
+    if (!options.headless) scene.EnsureSystem<fp::AudioSystem>().SetBackend(fp::OpenAlBackend::OpenOrNull());
     std::unique_ptr<fp::app::ScriptPlayer> script;
     if (options.script) {
         script = LoadScript(*options.script, scene);

@@ -9,7 +9,9 @@
 #include "engine/core/HeightGrid.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/ChunkedTerrain.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -18,8 +20,18 @@ namespace fp::content {
 namespace {
 
 struct Palette {
-    std::shared_ptr<Material> water, lava, bark, pine, leaf, rock, snowRock;
+    std::shared_ptr<Material> ground, water, lava, bark, pine, leaf, rock, snowRock;
 };
+
+// A speckled texture between two colours, so large surfaces do not look flat.
+std::shared_ptr<Texture> Speckle(const char* name, Color a, Color b, std::uint64_t seed) {
+    Random random(seed);
+    auto texture = std::make_shared<Texture>(name, 64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) texture->SetPixel(x, y, Color::Lerp(a, b, random.Range(0.0f, 1.0f)));
+    }
+    return texture;
+}
 
 std::shared_ptr<Material> MakeMaterial(const char* name, ShaderKind kind, Color color) {
     auto material = std::make_shared<Material>(name, kind);
@@ -30,8 +42,14 @@ std::shared_ptr<Material> MakeMaterial(const char* name, ShaderKind kind, Color 
 const Palette& Colours() {
     static const Palette palette = [] {
         Palette p;
+        p.ground = MakeMaterial("Ground", ShaderKind::kTerrain, Color::White());
+        p.ground->mainTexture = Speckle("Grass", {0.27f, 0.46f, 0.19f, 1}, {0.36f, 0.56f, 0.24f, 1}, 1);
+        p.ground->SetTexture("highTexture", Speckle("Rock", {0.46f, 0.43f, 0.40f, 1}, {0.62f, 0.60f, 0.57f, 1}, 2));
+        p.ground->SetFloat("blendStart", 30);
+        p.ground->SetFloat("blendEnd", 45);
         p.water = MakeMaterial("Water", ShaderKind::kWater, {0.18f, 0.42f, 0.62f, 0.8f});
         p.water->blendMode = BlendMode::kTransparent;
+        p.water->SetFloat("waveHeight", 0.12f);
         p.lava = MakeMaterial("Lava", ShaderKind::kUnlit, {1.0f, 0.38f, 0.08f, 1});
         p.bark = MakeMaterial("Bark", ShaderKind::kLit, {0.36f, 0.25f, 0.16f, 1});
         p.pine = MakeMaterial("Pine", ShaderKind::kLit, {0.13f, 0.36f, 0.20f, 1});
@@ -98,6 +116,12 @@ Transform& AddPoint(Scene& scene, const char* name, Vector3 position) {
     return point.transform();
 }
 
+// Building the chunk meshes takes a while; every load of the scene shares them.
+const std::vector<TerrainChunk>& TerrainChunks(const HeightGrid& grid) {
+    static const std::vector<TerrainChunk> chunks = BuildTerrainChunks(grid, {32, 3, 2, 12});
+    return chunks;
+}
+
 }  // namespace
 
 const IslandTerrain& IslandWorld::Terrain() {
@@ -116,7 +140,11 @@ IslandPoints IslandWorld::Build(Scene& scene) {
     ground.SetTag("Terrain");
     ground.SetLayer(scene.layers().NameToLayer("Terrain"));
     ground.transform().SetPosition({-half, 0, -half});
-    ground.AddComponent<TerrainCollider>(HeightGrid(L.resolution, L.cellSize, terrain.heights()));
+    HeightGrid grid(L.resolution, L.cellSize, terrain.heights());
+    ground.AddComponent<TerrainCollider>(grid);
+    auto& surface = ground.AddComponent<ChunkedTerrain>();
+    surface.SetChunks(TerrainChunks(grid));
+    surface.SetMaterials({colours.ground});
 
     AddSurface(scene, "Sea", "Water", waterLayer, {0, L.seaLevel, 0}, {half * 2.6f, half * 2.6f}, 0, colours.water);
     AddSurface(scene, "Lake", "Water", waterLayer, {L.lakeCentre.x, L.lakeLevel, L.lakeCentre.y},

@@ -13,7 +13,10 @@
 namespace fp::content {
 namespace {
 
-TEST(InterfaceTest, ClickingPlayWithTheMouseStartsAGame) {
+class InterfaceTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InterfaceTest, PressingPlayStartsAGame) {
+    const bool withTouch = GetParam();
     Scene scene;
     ScriptedInput script;
     InputSystem::Of(scene).SetSource(&script);
@@ -27,9 +30,15 @@ TEST(InterfaceTest, ClickingPlayWithTheMouseStartsAGame) {
     ASSERT_NE(play, nullptr);
     Vector2 centre = play->GetComponent<RectTransform>()->ScreenRect().Center();
 
-    script.MouseMove(centre).MouseDown(0);
-    scene.Step(1);
-    script.MouseUp(0);
+    if (withTouch) {
+        script.TouchDown(0, centre);
+        scene.Step(1);
+        script.TouchUp(0, centre);
+    } else {
+        script.MouseMove(centre).MouseDown(0);
+        scene.Step(1);
+        script.MouseUp(0);
+    }
     scene.Step(2);
 
     EXPECT_NE(scene.FindWithTag("Player"), nullptr);
@@ -39,6 +48,8 @@ TEST(InterfaceTest, ClickingPlayWithTheMouseStartsAGame) {
     scene.Load(nullptr);
     GameController::ResetProcessState();
 }
+
+INSTANTIATE_TEST_SUITE_P(MouseAndTouch, InterfaceTest, ::testing::Values(false, true));
 
 }  // namespace
 }  // namespace fp::content
