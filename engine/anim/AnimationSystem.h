@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneSystem.h"
 
 namespace fp {
@@ -19,7 +20,7 @@ public:
     void OnSceneCleared(Scene& scene) override;
 
 private:
-    std::vector<Ref<Animator>> animators_;
+    ComponentRegistry<Animator> animators_;
 };
 
 }  // namespace fp

@@ -3,6 +3,7 @@
 // animation phase.
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneSystem.h"
 
 namespace fp {
@@ -15,10 +16,10 @@ public:
     void Unregister(ParticleSystem& system);
 
     void Run(FramePhase phase, Scene& scene, float deltaTime) override;
-    void OnSceneCleared(Scene&) override { systems_.clear(); }
+    void OnSceneCleared(Scene&) override { systems_.Clear(); }
 
 private:
-    std::vector<ParticleSystem*> systems_;  // registered while enabled
+    ComponentRegistry<ParticleSystem> systems_;  // registered while enabled
 };
 
 }  // namespace fp

@@ -2,6 +2,7 @@
 // Samples every enabled trail in the render phase, when the frame's movement is done.
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneSystem.h"
 
 namespace fp {
@@ -14,10 +15,10 @@ public:
     void Unregister(TrailRenderer& trail);
 
     void Run(FramePhase phase, Scene& scene, float deltaTime) override;
-    void OnSceneCleared(Scene&) override { trails_.clear(); }
+    void OnSceneCleared(Scene&) override { trails_.Clear(); }
 
 private:
-    std::vector<TrailRenderer*> trails_;  // registered while enabled
+    ComponentRegistry<TrailRenderer> trails_;  // registered while enabled
 };
 
 }  // namespace fp

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneSystem.h"
 
 namespace fp {
@@ -18,7 +19,7 @@ public:
     void OnSceneCleared(Scene& scene) override;
 
 private:
-    std::vector<Ref<SkyClock>> clocks_;
+    ComponentRegistry<SkyClock> clocks_;
 };
 
 }  // namespace fp
