@@ -1,10 +1,14 @@
 #include "content/World.h"
 
 #include "content/Interface.h"
+#include "content/PlayerTemplate.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/sky/SkyClock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MovementJoystick.h"
@@ -28,18 +32,7 @@
 namespace fp::content {
 namespace {
 
-Template PlayerTemplate() {
-    return {"Player", [](Entity& player) {
-                player.SetTag("Player");
-                player.SetLayer(player.scene().layers().NameToLayer("Player"));
-                auto& initializor = player.AddComponent<PlayerInitializor>();
-                Entity& home = player.scene().CreateEntity("Home", &player.transform());
-                initializor.homeTransform = Ref<Transform>(home.transform());
-                Entity& look = player.scene().CreateEntity("LookAtTarget", &player.transform());
-                look.transform().SetLocalPosition({0, 1.2f, 0});
-                initializor.lookAtTarget = Ref<Transform>(look.transform());
-            }};
-}
+Template PlayerTemplate() { return ::fp::content::PlayerTemplate(); }
 
 // The playable bodies; their models are built with the renderer's world.
 std::vector<Template> CharacterTemplates() {
@@ -118,11 +111,15 @@ void RegisterResources(Scene& scene) {
 }
 
 void BuildWorld(Scene& scene) {
+    const IslandTerrain& terrain = IslandWorld::Terrain();
+    const Vector2 valley = terrain.layout().valleyCentre;
     Entity& camera = scene.CreateEntity("Main Camera");
     camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 12, -20});
-    camera.transform().LookAt(Vector3{0, 0, 0});
-    camera.AddComponent<Camera>();
+    camera.transform().SetPosition(terrain.GroundPoint(valley.x - 30, valley.y - 45) + Vector3{0, 14, 0});
+    camera.transform().LookAt(terrain.GroundPoint(valley.x, valley.y) + Vector3{0, 2, 0});
+    auto& lens = camera.AddComponent<Camera>();
+    lens.farClip = 900;
+    camera.AddComponent<AudioListener>();
 
     Entity& sun = scene.CreateEntity("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
@@ -131,6 +128,16 @@ void BuildWorld(Scene& scene) {
 
     IslandPoints points = IslandWorld::Build(scene);
     BuildGameController(scene, points);
+
+    RenderSettings& look = RenderSettings::Of(scene);
+    look.skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);
+    look.ambientColor = {0.36f, 0.38f, 0.42f, 1};
+    look.fog = true;
+    look.fogMode = FogMode::kLinear;
+    look.fogColor = {0.68f, 0.76f, 0.84f, 1};
+    look.fogStart = 180;
+    look.fogEnd = 850;
+    look.sun = Ref<Light>(light);
     if (auto* controller = scene.FindObjectOfType<GameController>(true)) {
         controller->shadowLight = Ref<Light>(light);
     }

@@ -26,6 +26,7 @@
 #include "game/player/PlayerActionDetails.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerLocalController.h"
 #include "game/player/PlayerModelDetails.h"
 
 namespace fp::test {
@@ -183,6 +184,28 @@ protected:
                                             }};
         }
         rig.modelDetails = &details;
+    }
+
+    // What the player assembly does: the coordinator on the player, its forwarding slots raising
+    // the hub's notifications, and the hub's Init (which adds the state machine).
+    PlayerLocalController& StartCoordinator(PlayerRig& rig, int damage, int health) {
+        auto& coordinator = rig.player->AddComponent<PlayerLocalController>();
+        coordinator.RegisterControllerEvents();
+        PlayerController* hub = rig.hub;
+        coordinator.OnShowDrinkButton = [hub](bool show) { hub->OnShowDrinkButton(show); };
+        coordinator.OnShowEatButton = [hub](bool show) { hub->OnShowEatButton(show); };
+        coordinator.OnUpdateHealth = [hub](int damageTaken) { hub->OnUpdateHealth(damageTaken); };
+        hub->Init(damage, health, false);
+        rig.actions = rig.player->GetComponent<PlayerActions>();
+        return coordinator;
+    }
+
+    // An inactive smoke effect among the action details; before the state machine starts.
+    Entity& AddSmokeEffect(PlayerRig& rig) {
+        Entity& smoke = scene.CreateEntity("Smoke", &rig.actionDetails->transform());
+        smoke.SetActive(false);
+        rig.actionDetails->smokeEffect = smoke;
+        return smoke;
     }
 
     // Lets a spawned body come to rest on what is below it.

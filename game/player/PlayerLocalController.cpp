@@ -1,0 +1,372 @@
+#include "game/player/PlayerLocalController.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/ui/MovementJoystick.h"
+#include "game/controls/PlayerInputController.h"
+#include "game/gameflow/GameController.h"
+#include "game/player/PlayerActions.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerPrey.h"
+
+namespace fp {
+
+namespace {
+
+// The state machine's combat half (attacks, hits, death, spells, eating and drinking, effects)
+// comes with its own work. Until then the commands that need it stop here, each one call away
+// from it; the smoke is already the plain switch that half will make it.
+std::vector<Collider*> Attack(PlayerActions&) { return {}; }
+void ShowHit(PlayerActions&, bool /*isDead*/) {}
+void Die(PlayerActions&) {}
+void ApplyMagic(PlayerActions&, MagicType, float /*damage*/) {}
+void LaunchMushroom(PlayerActions&) {}
+void StartEat(PlayerActions&) {}
+void StartDrink(PlayerActions&) {}
+void EndDrink(PlayerActions&) {}
+void ShowWaterSpellEffect(PlayerActions&, bool /*playingAtGameStart*/) {}
+void UnlockWeapon(PlayerActions&) {}
+void ShowIdleEffect(PlayerActions&) {}
+void ShowSmokeEffect(PlayerActions& actions) {
+    if (actions.smokeEffect && !actions.smokeEffect->activeSelf()) actions.smokeEffect->SetActive(true);
+}
+void HideSmokeEffect(PlayerActions& actions) {
+    if (actions.smokeEffect) actions.smokeEffect->SetActive(false);
+}
+
+PlayerPrey* PreyOn(Entity* entity) { return entity ? entity->GetComponent<PlayerPrey>() : nullptr; }
+
+}  // namespace
+
+// --- Set-up ---------------------------------------------------------------------------------
+
+void PlayerLocalController::RegisterControllerEvents() {
+    playerController = GetComponent<PlayerController>();
+    PlayerController* hub = playerController.Get();
+    if (!hub) return;
+    hub->OnInit.Add(this, &PlayerLocalController::Init);
+    hub->OnInitMovement.Add(this, &PlayerLocalController::InitMovement);
+    hub->OnAttack.Add(this, &PlayerLocalController::OnAttack);
+    hub->OnJump.Add(this, &PlayerLocalController::OnJump);
+    hub->OnSetFastRun.Add(this, &PlayerLocalController::SetFastRun);
+    hub->OnSetDrink.Add(this, &PlayerLocalController::SetDrink);
+    hub->OnEatStart.Add(this, &PlayerLocalController::OnEatStart);
+    hub->OnEatEnd.Add(this, &PlayerLocalController::OnEatEnd);
+    hub->OnDeath.Add(this, &PlayerLocalController::OnDeath);
+    hub->OnApplyMagic.Add(this, &PlayerLocalController::OnApplyMagic);
+    hub->OnApplyDamage.Add(this, &PlayerLocalController::OnApplyDamage);
+    hub->OnLookAt.Add(this, &PlayerLocalController::OnLookAt);
+    hub->OnStopLookAt.Add(this, &PlayerLocalController::OnStopLookAt);
+    hub->OnPort.Add(this, &PlayerLocalController::OnPort);
+    hub->OnPortComplete.Add(this, &PlayerLocalController::OnPortComplete);
+    hub->OnIncreaseHealth.Add(this, &PlayerLocalController::OnIncreaseHealth);
+    hub->OnUnlockWeapon.Add(this, &PlayerLocalController::OnUnlockWeapon);
+    hub->OnLaunchMushroom.Add(this, &PlayerLocalController::OnLaunchMushroom);
+    hub->OnStartHighFly.Add(this, &PlayerLocalController::OnStartHighFly);
+    hub->OnEndHighFly.Add(this, &PlayerLocalController::OnEndHighFly);
+    hub->OnDrinkStart.Add(this, &PlayerLocalController::OnDrinkStart);
+    hub->OnDrinkEnd.Add(this, &PlayerLocalController::OnDrinkEnd);
+}
+
+void PlayerLocalController::Init(int damage, int health, bool showWeapon) {
+    if (playerController) playerController->OnInit.Remove(this, &PlayerLocalController::Init);
+
+    GameController* game = GameController::SharedController();
+    PlayerActions& actions = entity().AddComponent<PlayerActions>();
+    playerActions = actions;
+    actions.Init(game ? game->groundLayer : 0, game ? game->enemyLayer : 0,
+                 game ? game->GetSfxVolume() : 1.0f, true, showWeapon);
+
+    SubscribeStateMachine();
+    damageValue = damage;
+    myHealth = health;
+    actions.OnShowDrinkButton = [this](bool show) { OnShowDrinkButton(show); };
+}
+
+void PlayerLocalController::InitMovement() {
+    if (playerController) {
+        playerController->OnInitMovement.Remove(this, &PlayerLocalController::InitMovement);
+    }
+    GameController* game = GameController::SharedController();
+    auto& input = entity().AddComponent<PlayerInputController>();
+    input.Init(game ? game->joystick.Get() : nullptr, [this](Vector2 moveVec) { OnMove(moveVec); });
+}
+
+void PlayerLocalController::SubscribeStateMachine() {
+    PlayerActions* actions = playerActions.Get();
+    auto forward = [this](Event<void()>& event, const char* call) {
+        event.Add([this, call] { CallSoundPlayer(call); }, this);
+    };
+    // Steps on water make no footstep sound.
+    auto forwardStep = [this](Event<void(bool)>& event, const char* call) {
+        event.Add(
+            [this, call](bool isOnWater) {
+                if (!isOnWater) CallSoundPlayer(call);
+            },
+            this);
+    };
+    forward(actions->OnPlayJumpSound, "PlayJumpSound");
+    forward(actions->OnPlayDeathSound, "PlayDeathSound");
+    forward(actions->OnPlayAttackSound, "PlayAttackSound");
+    forward(actions->OnPlayInvincibilitySound, "PlayInvincibilitySound");
+    forwardStep(actions->OnWalkStep, "PlayFootStepSound");
+    forwardStep(actions->OnRunStep, "PlayFootStepSound");
+    forwardStep(actions->OnWalkBeforeStep, "PlayFootStepBeforeSound");
+    forwardStep(actions->OnRunBeforeStep, "PlayFootStepBeforeSound");
+    forward(actions->OnPlayEatSound, "PlayEatSound");
+    forward(actions->OnStopEatSound, "StopEatSound");
+    forward(actions->OnPlayDrinkSound, "PlayDrinkSound");
+    forward(actions->OnStopDrinkSound, "StopDrinkSound");
+    forward(actions->OnPlaySwimSound, "PlaySwimSound");
+    forward(actions->OnStopSwimSound, "StopSwimSound");
+    forward(actions->OnPlayRunSound, "PlayRunSound");
+    forward(actions->OnStopRunSound, "StopRunSound");
+    actions->OnApplyMagicDamage.Add(this, &PlayerLocalController::OnApplyMagicDamage);
+}
+
+void PlayerLocalController::CallSoundPlayer(const char* call) { entity().SendMessage(call); }
+
+// --- Commands -------------------------------------------------------------------------------
+
+void PlayerLocalController::OnMove(Vector2 moveVec) {
+    if (playerActions) playerActions->Move(moveVec);
+}
+
+void PlayerLocalController::OnAttack() {
+    if (playerActions) ApplyDamageToEnemies(Attack(*playerActions), damageValue);
+}
+
+void PlayerLocalController::OnApplyMagicDamage(const std::vector<Collider*>& hitColliders,
+                                               int magicDamage) {
+    ApplyDamageToEnemies(hitColliders, magicDamage);
+}
+
+void PlayerLocalController::ApplyDamageToEnemies(const std::vector<Collider*>& hitColliders,
+                                                 int damageToApply) {
+    // Refs first: a creature's damage may destroy another collider of the list.
+    std::vector<Ref<Entity>> targets;
+    targets.reserve(hitColliders.size());
+    for (Collider* collider : hitColliders) {
+        if (collider) targets.emplace_back(collider->entity());
+    }
+    for (const Ref<Entity>& target : targets) {
+        if (PlayerPrey* prey = PreyOn(target.Get())) prey->ApplyDamage(damageToApply);
+    }
+}
+
+void PlayerLocalController::OnJump() {
+    if (playerActions) playerActions->Jump();
+}
+
+bool PlayerLocalController::SetFastRun(bool canDoAction) {
+    return playerActions ? playerActions->SetFastRun(canDoAction) : false;
+}
+
+bool PlayerLocalController::SetDrink(bool canDrink) {
+    return playerActions ? playerActions->SetDrink(canDrink) : false;
+}
+
+void PlayerLocalController::OnEatStart() {
+    if (playerActions) StartEat(*playerActions);
+}
+
+void PlayerLocalController::OnEatEnd(bool isEaten) {
+    if (playerActions) playerActions->EndEat();
+    if (!isEaten) return;
+    if (PlayerPrey* prey = PreyOn(enemyToEat.Get())) {
+        enemyToEat.Reset();
+        prey->Eaten();
+    } else if (Entity* item = itemToEat.Get()) {
+        itemToEat.Reset();
+        item->SendMessage("Eaten");
+    }
+}
+
+void PlayerLocalController::OnDrinkStart() {
+    if (playerActions) StartDrink(*playerActions);
+}
+
+void PlayerLocalController::OnDrinkEnd() {
+    if (playerActions) EndDrink(*playerActions);
+}
+
+void PlayerLocalController::OnDeath() {
+    if (playerActions) Die(*playerActions);
+}
+
+void PlayerLocalController::OnApplyMagic(MagicType magicType, float damage) {
+    if (playerActions) ApplyMagic(*playerActions, magicType, damage);
+}
+
+bool PlayerLocalController::OnApplyDamage(int damage) {
+    if (playerActions && playerActions->IsInvincible()) return false;
+    const int d = myHealth - damage;
+    myHealth = d > 0 ? d : 0;
+    OnUpdateHealth(damage);
+    if (playerActions) ShowHit(*playerActions, d <= 0);
+    return d <= 0;
+}
+
+void PlayerLocalController::OnLookAt(Transform& targetTransform) {
+    if (playerActions) playerActions->LookAt(targetTransform);
+}
+
+void PlayerLocalController::OnStopLookAt() {
+    if (playerActions) playerActions->StopLookAt();
+}
+
+void PlayerLocalController::OnPort(Vector3 pos) {
+    if (playerActions && !IsDead()) ShowWaterSpellEffect(*playerActions, false);
+    portPos = pos;
+}
+
+void PlayerLocalController::OnPortComplete() { transform().SetPosition(portPos); }
+
+void PlayerLocalController::OnIncreaseHealth(float health) { myHealth += static_cast<int>(health); }
+
+void PlayerLocalController::OnUnlockWeapon() {
+    if (playerActions) UnlockWeapon(*playerActions);
+}
+
+void PlayerLocalController::OnLaunchMushroom() {
+    if (playerActions) LaunchMushroom(*playerActions);
+}
+
+void PlayerLocalController::OnStartHighFly() {
+    if (playerActions) playerActions->StartHighFly();
+}
+
+void PlayerLocalController::OnEndHighFly() {
+    if (playerActions) playerActions->EndHighFly();
+}
+
+void PlayerLocalController::OnPlayRandomSound() {
+    if (playerActions) ShowIdleEffect(*playerActions);
+}
+
+bool PlayerLocalController::IsDead() const { return playerActions && playerActions->IsDead(); }
+
+// --- World ----------------------------------------------------------------------------------
+
+void PlayerLocalController::OnTriggerEnter(Collider& other) {
+    Entity& zone = other.entity();
+    if (zone.CompareTag(kEatEnemyTag)) {
+        OnShowEatButton(true);
+        enemyToEat = PreyOn(&zone) ? Ref<Entity>(zone) : Ref<Entity>();
+        return;
+    }
+    if (zone.CompareTag(kEatingItemTag)) {
+        OnShowEatButton(true);
+        itemToEat = zone;
+        return;
+    }
+    if (zone.CompareTag(kWeaponTag) || zone.CompareTag(kCollectableTag)) {
+        zone.SendMessage("PickUp");
+    } else if (zone.CompareTag(kTamedAnimalAreaTag)) {
+        if (Entity* animal = zone.parent()) animal->SendMessage("ShowMushroomMessage");
+    } else if (zone.CompareTag(kTamedAnimalRideAreaTag)) {
+        if (Entity* animal = zone.parent()) animal->SendMessage("AskForRide");
+    } else if (zone.CompareTag(kCollectableMagicItemTag)) {
+        zone.SendMessage("Collect");
+    } else if (zone.CompareTag(kBonfireTag)) {
+        zone.SendMessage("LightUp");
+    }
+}
+
+void PlayerLocalController::OnTriggerExit(Collider& other) {
+    Entity& zone = other.entity();
+    if (!zone.CompareTag(kEatEnemyTag) && !zone.CompareTag(kEatingItemTag)) return;
+    OnShowEatButton(false);
+    enemyToEat.Reset();
+    itemToEat.Reset();
+}
+
+void PlayerLocalController::OnContactEnter(const Contact& contact) {
+    Entity* other = contact.entity.Get();
+    if (!other) return;
+    if (other->CompareTag(kMateTag)) {
+        MeetMate(*other);
+    } else if (other->CompareTag(kLogTag)) {
+        other->SendMessage("Touch");
+    } else if (other->CompareTag(kLavaTag)) {
+        StandInLava();
+    }
+}
+
+void PlayerLocalController::OnContactStay(const Contact& contact) {
+    if (Entity* other = contact.entity.Get(); other && other->CompareTag(kLavaTag)) StandInLava();
+}
+
+void PlayerLocalController::OnContactExit(const Contact& contact) {
+    Entity* other = contact.entity.Get();
+    if (other && other->CompareTag(kLavaTag) && playerActions) HideSmokeEffect(*playerActions);
+}
+
+void PlayerLocalController::StandInLava() {
+    if (playerController) playerController->OnApplyDamage(1);
+    if (playerActions) ShowSmokeEffect(*playerActions);
+}
+
+void PlayerLocalController::MeetMate(Entity& /*mate*/) {
+    // The mate's side (whether it is found now, then following the player) comes with the
+    // companions work; the contact is recognised already.
+}
+
+// --- Lifecycle ------------------------------------------------------------------------------
+
+void PlayerLocalController::OnDestroy() {
+    UnsubscribeHub();
+    UnsubscribeStateMachine();
+    OnShowDrinkButton.Reset();
+    OnShowEatButton.Reset();
+    OnUpdateHealth.Reset();
+}
+
+void PlayerLocalController::UnsubscribeHub() {
+    PlayerController* hub = playerController.Get();
+    if (!hub) return;
+    hub->OnInit.Remove(this, &PlayerLocalController::Init);
+    hub->OnInitMovement.Remove(this, &PlayerLocalController::InitMovement);
+    hub->OnAttack.Remove(this, &PlayerLocalController::OnAttack);
+    hub->OnJump.Remove(this, &PlayerLocalController::OnJump);
+    hub->OnSetFastRun.Remove(this, &PlayerLocalController::SetFastRun);
+    hub->OnSetDrink.Remove(this, &PlayerLocalController::SetDrink);
+    hub->OnEatStart.Remove(this, &PlayerLocalController::OnEatStart);
+    hub->OnEatEnd.Remove(this, &PlayerLocalController::OnEatEnd);
+    hub->OnDeath.Remove(this, &PlayerLocalController::OnDeath);
+    hub->OnApplyMagic.Remove(this, &PlayerLocalController::OnApplyMagic);
+    hub->OnApplyDamage.Remove(this, &PlayerLocalController::OnApplyDamage);
+    hub->OnLookAt.Remove(this, &PlayerLocalController::OnLookAt);
+    hub->OnStopLookAt.Remove(this, &PlayerLocalController::OnStopLookAt);
+    hub->OnPort.Remove(this, &PlayerLocalController::OnPort);
+    hub->OnPortComplete.Remove(this, &PlayerLocalController::OnPortComplete);
+    hub->OnIncreaseHealth.Remove(this, &PlayerLocalController::OnIncreaseHealth);
+    hub->OnUnlockWeapon.Remove(this, &PlayerLocalController::OnUnlockWeapon);
+    hub->OnLaunchMushroom.Remove(this, &PlayerLocalController::OnLaunchMushroom);
+    hub->OnStartHighFly.Remove(this, &PlayerLocalController::OnStartHighFly);
+    hub->OnEndHighFly.Remove(this, &PlayerLocalController::OnEndHighFly);
+    hub->OnDrinkStart.Remove(this, &PlayerLocalController::OnDrinkStart);
+    hub->OnDrinkEnd.Remove(this, &PlayerLocalController::OnDrinkEnd);
+}
+
+void PlayerLocalController::UnsubscribeStateMachine() {
+    PlayerActions* actions = playerActions.Get();
+    if (!actions) return;
+    for (Event<void()>* event :
+         {&actions->OnPlayJumpSound, &actions->OnPlayDeathSound, &actions->OnPlayAttackSound,
+          &actions->OnPlayInvincibilitySound, &actions->OnPlayEatSound, &actions->OnStopEatSound,
+          &actions->OnPlayDrinkSound, &actions->OnStopDrinkSound, &actions->OnPlaySwimSound,
+          &actions->OnStopSwimSound, &actions->OnPlayRunSound, &actions->OnStopRunSound}) {
+        event->RemoveOwner(this);
+    }
+    for (Event<void(bool)>* event : {&actions->OnWalkStep, &actions->OnRunStep,
+                                     &actions->OnWalkBeforeStep, &actions->OnRunBeforeStep}) {
+        event->RemoveOwner(this);
+    }
+    actions->OnApplyMagicDamage.Remove(this, &PlayerLocalController::OnApplyMagicDamage);
+    actions->OnShowDrinkButton.Reset();
+}
+
+}  // namespace fp

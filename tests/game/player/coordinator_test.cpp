@@ -1,0 +1,276 @@
+// The player's coordinator: the hub's commands reach the state machine, health and damage are
+// counted, world objects are recognised by tag, lava hurts every physics step.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Contact.h"
+#include "game/player/PlayerPrey.h"
+#include "tests/game/player/PlayerFixture.h"
+
+namespace fp::test {
+namespace {
+
+// A creature as the player's attacks and meals see it.
+class FakePrey : public Component, public PlayerPrey {
+public:
+    void ApplyDamage(int damage) override { damages.push_back(damage); }
+    void Eaten() override { ++eatenCount; }
+    std::vector<int> damages;
+    int eatenCount = 0;
+};
+
+// Records the named calls its entity receives.
+class CallRecorder : public Component {
+public:
+    CallRecorder() {
+        for (const char* name : {"PickUp", "ShowMushroomMessage", "AskForRide", "Collect", "LightUp",
+                                 "Touch", "Eaten", "PlayFootStepSound", "PlayFootStepBeforeSound",
+                                 "PlayJumpSound"}) {
+            SetMessageHandler(name, [this, name] { calls.emplace_back(name); });
+        }
+    }
+    std::vector<std::string> calls;
+};
+
+class CoordinatorTest : public PlayerFixture {
+protected:
+    void Start(int health = 260, int damage = 55) {
+        rig = SpawnPlayer(OnFlatGround());
+        smoke = &AddSmokeEffect(rig);
+        coordinator = &StartCoordinator(rig, damage, health);
+        rig.hub->OnUpdateHealth.Add([this](int damage) { hudDamages.push_back(damage); });
+        rig.hub->OnShowEatButton.Add([this](bool show) { eatButton.push_back(show); });
+    }
+
+    // A trigger zone with a tag; a creature zone carries the prey.
+    Collider& Zone(const char* tag, Entity* parent = nullptr) {
+        Entity& zone = scene.CreateEntity(tag, parent ? &parent->transform() : nullptr);
+        zone.SetTag(tag);
+        zone.transform().SetPosition({30, 0, 30});
+        auto& box = zone.AddComponent<BoxCollider>(Vector3{1, 1, 1});
+        box.SetIsTrigger(true);
+        return box;
+    }
+
+    PlayerRig rig;
+    Entity* smoke = nullptr;
+    PlayerLocalController* coordinator = nullptr;
+    std::vector<int> hudDamages;
+    std::vector<bool> eatButton;
+};
+
+TEST_F(CoordinatorTest, InitAddsTheStateMachineAndKeepsTheCounts) {
+    Start(517, 109);
+    ASSERT_NE(rig.actions, nullptr);
+    EXPECT_EQ(coordinator->playerActions.Get(), rig.actions);
+    EXPECT_EQ(rig.actions->myState, PlayerState::kIdle);
+    EXPECT_EQ(coordinator->myHealth, 517);
+    EXPECT_EQ(coordinator->damageValue, 109);
+    rig.hub->Init(1, 1, false);  // reaches nobody a second time
+    EXPECT_EQ(coordinator->myHealth, 517);
+    EXPECT_EQ(rig.player->GetComponents<PlayerActions>().size(), 1u);
+}
+
+TEST_F(CoordinatorTest, ThreeHitsOfAHundredKillOnTheThird) {
+    Start(260);
+    struct Hit {
+        int health;
+        bool killed;
+    };
+    for (Hit expected : {Hit{160, false}, Hit{60, false}, Hit{0, true}}) {
+        EXPECT_EQ(rig.hub->ApplyDamage(100), expected.killed);
+        EXPECT_EQ(coordinator->myHealth, expected.health);
+    }
+    EXPECT_THAT(hudDamages, ::testing::ElementsAre(100, 100, 100));
+}
+
+TEST_F(CoordinatorTest, DamageWhileInvincibleRaisesNothing) {
+    Start(260);
+    rig.actions->isInvincible = true;
+    EXPECT_FALSE(rig.hub->ApplyDamage(300));
+    EXPECT_EQ(coordinator->myHealth, 260);
+    EXPECT_TRUE(hudDamages.empty());
+}
+
+TEST_F(CoordinatorTest, AKillRewardRefillPassesTheStartingHealth) {
+    Start(260);
+    rig.hub->IncreaseHealth(260 * 0.3f);
+    EXPECT_EQ(coordinator->myHealth, 338);
+    rig.hub->IncreaseHealth(0.9f);  // truncated toward zero
+    EXPECT_EQ(coordinator->myHealth, 338);
+}
+
+TEST_F(CoordinatorTest, LavaCostsOnePerPhysicsStepAndSmokesUntilTheContactEnds) {
+    rig = SpawnPlayer({0, 1.02f, 0});
+    smoke = &AddSmokeEffect(rig);
+    Entity& slab = scene.CreateEntity("Slab");
+    slab.transform().SetPosition({0, 0.5f, 0});
+    slab.AddComponent<BoxCollider>(Vector3{6, 1, 6});
+    coordinator = &StartCoordinator(rig, 55, 260);
+    rig.hub->OnUpdateHealth.Add([this](int damage) { hudDamages.push_back(damage); });
+    Settle();
+    ASSERT_TRUE(hudDamages.empty());
+
+    slab.SetTag("Lava");  // the player already stands on it: every step from now is in lava
+    scene.Step(50, 0.02f);
+    EXPECT_EQ(coordinator->myHealth, 210);
+    EXPECT_EQ(hudDamages.size(), 50u);
+    EXPECT_THAT(hudDamages, ::testing::Each(1));
+    EXPECT_TRUE(smoke->activeSelf());
+
+    rig.player->transform().SetPosition({0, 20, 0});
+    scene.Step(3, 0.02f);
+    EXPECT_FALSE(smoke->activeSelf());
+    EXPECT_EQ(coordinator->myHealth, 210);
+}
+
+TEST_F(CoordinatorTest, ACreatureWinsOverAFoodItemAndLeavingAZoneForgetsBoth) {
+    struct Case {
+        const char* name;
+        bool enterCreature, enterFood;
+        const char* leave;  // the zone left before eating, or null
+        int creatureEaten, foodEaten;
+    };
+    const Case cases[] = {
+        {"creature then food", true, true, nullptr, 1, 0},
+        {"food only", false, true, nullptr, 0, 1},
+        {"creature only", true, false, nullptr, 1, 0},
+        {"leave the food zone", true, true, "EatingItem", 0, 0},
+        {"leave the creature zone", true, true, "EatEnemy", 0, 0},
+    };
+    Start();
+    for (const Case& c : cases) {
+        Collider& creatureZone = Zone("EatEnemy");
+        auto& prey = creatureZone.entity().AddComponent<FakePrey>();
+        Collider& foodZone = Zone("EatingItem");
+        auto& food = foodZone.entity().AddComponent<CallRecorder>();
+        eatButton.clear();
+
+        if (c.enterCreature) coordinator->OnTriggerEnter(creatureZone);
+        if (c.enterFood) coordinator->OnTriggerEnter(foodZone);
+        if (c.leave) {
+            coordinator->OnTriggerExit(std::string(c.leave) == "EatEnemy" ? creatureZone : foodZone);
+            EXPECT_EQ(eatButton.back(), false) << c.name;
+        }
+        rig.hub->EatEnd(true);
+
+        EXPECT_EQ(prey.eatenCount, c.creatureEaten) << c.name;
+        EXPECT_EQ(static_cast<int>(food.calls.size()), c.foodEaten) << c.name;
+        EXPECT_FALSE(coordinator->enemyToEat) << c.name;
+        // A creature meal leaves the food for the next one.
+        EXPECT_EQ(static_cast<bool>(coordinator->itemToEat), c.enterCreature && c.enterFood && !c.leave)
+            << c.name;
+        EXPECT_EQ(eatButton.front(), c.enterCreature || c.enterFood) << c.name;
+        scene.Destroy(creatureZone.entity());
+        scene.Destroy(foodZone.entity());
+        scene.Step(1);
+    }
+}
+
+TEST_F(CoordinatorTest, TriggerEntersAreDispatchedByTag) {
+    struct Case {
+        const char* tag;
+        bool onParent;  // the tamed animal owns its areas
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"Weapon", false, {"PickUp"}},
+        {"Collectable", false, {"PickUp"}},
+        {"TamedAnimalArea", true, {"ShowMushroomMessage"}},
+        {"TamedAnimalRideArea", true, {"AskForRide"}},
+        {"CollectableMagicItem", false, {"Collect"}},
+        {"Bonfire", false, {"LightUp"}},
+        {"Untagged", false, {}},
+    };
+    Start();
+    for (const Case& c : cases) {
+        Entity& owner = scene.CreateEntity("Owner");
+        auto& ownerCalls = owner.AddComponent<CallRecorder>();
+        Collider& zone = Zone(c.tag, &owner);
+        auto& zoneCalls = zone.entity().AddComponent<CallRecorder>();
+        coordinator->OnTriggerEnter(zone);
+        EXPECT_EQ(c.onParent ? ownerCalls.calls : zoneCalls.calls, c.calls) << c.tag;
+        EXPECT_TRUE((c.onParent ? zoneCalls.calls : ownerCalls.calls).empty()) << c.tag;
+        scene.Destroy(owner);
+    }
+    EXPECT_TRUE(eatButton.empty());
+}
+
+TEST_F(CoordinatorTest, ContactsAreDispatchedByTag) {
+    Start();
+    struct Case {
+        const char* tag;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {{"Log", {"Touch"}}, {"Bonfire", {}}, {"Untagged", {}}};
+    for (const Case& c : cases) {
+        Entity& other = scene.CreateEntity(c.tag);
+        other.SetTag(c.tag);
+        auto& calls = other.AddComponent<CallRecorder>();
+        Contact contact;
+        contact.entity = other;
+        coordinator->OnContactEnter(contact);
+        EXPECT_EQ(calls.calls, c.calls) << c.tag;
+    }
+}
+
+TEST_F(CoordinatorTest, SpellHitsDamageOnlyTheCreaturesInOrder) {
+    Start();
+    Entity& first = scene.CreateEntity("Wolf");
+    auto& firstCollider = first.AddComponent<BoxCollider>();
+    auto& firstPrey = first.AddComponent<FakePrey>();
+    Entity& rock = scene.CreateEntity("Rock");
+    auto& rockCollider = rock.AddComponent<BoxCollider>();
+    Entity& second = scene.CreateEntity("Deer");
+    auto& secondCollider = second.AddComponent<BoxCollider>();
+    auto& secondPrey = second.AddComponent<FakePrey>();
+
+    rig.actions->OnApplyMagicDamage({&firstCollider, &rockCollider, &secondCollider, nullptr}, 65);
+    EXPECT_THAT(firstPrey.damages, ::testing::ElementsAre(65));
+    EXPECT_THAT(secondPrey.damages, ::testing::ElementsAre(65));
+}
+
+TEST_F(CoordinatorTest, FootstepsOnWaterAreSilent) {
+    Start();
+    auto& sounds = rig.player->AddComponent<CallRecorder>();
+    rig.actions->OnWalkStep(true);
+    rig.actions->OnRunBeforeStep(true);
+    EXPECT_TRUE(sounds.calls.empty());
+    rig.actions->OnWalkStep(false);
+    rig.actions->OnRunStep(false);
+    rig.actions->OnWalkBeforeStep(false);
+    rig.actions->OnPlayJumpSound();
+    EXPECT_THAT(sounds.calls, ::testing::ElementsAre("PlayFootStepSound", "PlayFootStepSound",
+                                                     "PlayFootStepBeforeSound", "PlayJumpSound"));
+}
+
+TEST_F(CoordinatorTest, PortMovesThePlayerWhenItCompletes) {
+    Start();
+    const Vector3 destination{5, 0.02f, -8};
+    rig.hub->Port(destination);
+    scene.Advance(0.5f);
+    EXPECT_NE(coordinator->portPos, rig.player->transform().position());
+    scene.Advance(0.6f);
+    EXPECT_LT((rig.player->transform().position() - destination).Magnitude(), 0.1f);
+}
+
+TEST_F(CoordinatorTest, DestroyedCoordinatorLeavesNoHandlersBehind) {
+    Start();
+    PlayerActions* actions = rig.actions;
+    scene.Destroy(*coordinator);
+    scene.Step(1);
+    EXPECT_FALSE(rig.hub->ApplyDamage(10));
+    EXPECT_TRUE(rig.hub->OnAttack.Empty());
+    EXPECT_TRUE(rig.hub->OnDrinkEnd.Empty());
+    EXPECT_TRUE(actions->OnPlayJumpSound.Empty());
+    EXPECT_TRUE(actions->OnWalkStep.Empty());
+    EXPECT_TRUE(actions->OnApplyMagicDamage.Empty());
+    EXPECT_FALSE(actions->OnShowDrinkButton);
+}
+
+}  // namespace
+}  // namespace fp::test
