@@ -5,7 +5,10 @@
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/path/PathFollower.h"
+#include "engine/path/WaypointPath.h"
 #include "engine/render/Camera.h"
+#include "game/camera/CameraLocalController.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -120,6 +123,15 @@ void BuildWorld(Scene& scene) {
     auto& lens = camera.AddComponent<Camera>();
     lens.farClip = 900;
     camera.AddComponent<AudioListener>();
+    // The rig: behind and above the animal in play; a loop round it for the opening flight,
+    // authored in the camera's space (the rig starts the flight in front of the animal).
+    auto& rig = camera.AddComponent<CameraLocalController>();
+    rig.startingPos = {0, 3.2f, -7.5f};
+    rig.startingEulerAngles = {14, 0, 0};
+    camera.AddComponent<PathFollower>().speed = 11;
+    Entity& flight = scene.CreateEntity("OpeningFlight", &camera.transform());
+    flight.AddComponent<WaypointPath>().SetPoints(
+        {{0, 0, 0}, {9, 2, 5}, {11, 4, 14}, {0, 5, 20}, {-11, 4, 14}, {-9, 2, 5}, {0, 1.5f, 1}});
 
     Entity& sun = scene.CreateEntity("Sun");
     sun.transform().SetEulerAngles({50, -30, 0});
