@@ -29,6 +29,8 @@ public:
     }
     // The engine's own kinds; safe to call more than once.
     static void RegisterEngineWriters();
+    // The game's components (app/GameStateWriters.cpp); safe to call more than once.
+    static void RegisterGameWriters();
 
     static nlohmann::json Capture(const Scene& scene);
     // False with an error in the log when the file cannot be written.
