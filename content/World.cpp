@@ -1,6 +1,7 @@
 #include "content/World.h"
 
 #include "content/Interface.h"
+#include "content/bodies/Bodies.h"
 #include "content/PlayerTemplate.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
@@ -37,11 +38,6 @@ namespace {
 
 Template PlayerTemplate() { return ::fp::content::PlayerTemplate(); }
 
-// The playable bodies; their models are built with the renderer's world.
-std::vector<Template> CharacterTemplates() {
-    return {{"Wolf", nullptr}, {"ArcticFox", nullptr}, {"Sabertooth", nullptr}, {"Bear", nullptr}};
-}
-
 void BuildGameController(Scene& scene, const IslandPoints& points) {
     Entity& root = scene.CreateEntity("GameController");
     auto& controller = root.AddComponent<GameController>();
@@ -65,8 +61,8 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
         scene.CreateEntity("GetPoints", &canvas.transform()).AddComponent<GetPointsUI>());
     controller.characterEditor = Ref<CharacterEditor>(
         scene.CreateEntity("CharacterEditor", &canvas.transform()).AddComponent<CharacterEditor>());
-    controller.characterEditor->tatoos.resize(6);
-    controller.characterEditor->characters.resize(4);
+    for (auto& texture : TattooTextures()) controller.characterEditor->tatoos.push_back({texture});
+    controller.characterEditor->tatooMat = TattooMaterial();
 
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
@@ -93,7 +89,8 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
 
     controller.playerTemplate = PlayerTemplate();
     controller.characters = CharacterTemplates();
-    controller.tamedCharacters = {{"ElkRider", nullptr}, {"RhinoRider", nullptr}, {"EagleRider", nullptr}};
+    controller.characterEditor->characters.resize(controller.characters.size());
+    controller.tamedCharacters = RidingTemplates();
     controller.mateTemplate = {"Mate", [](Entity& mate) { mate.AddComponent<Mate>(); }};
 }
 
@@ -126,8 +123,8 @@ void BuildWorld(Scene& scene) {
     // The rig: behind and above the animal in play; a loop round it for the opening flight,
     // authored in the camera's space (the rig starts the flight in front of the animal).
     auto& rig = camera.AddComponent<CameraLocalController>();
-    rig.startingPos = {0, 3.2f, -7.5f};
-    rig.startingEulerAngles = {14, 0, 0};
+    rig.startingPos = {0, 2.4f, -5.2f};
+    rig.startingEulerAngles = {13, 0, 0};
     camera.AddComponent<PathFollower>().speed = 11;
     Entity& flight = scene.CreateEntity("OpeningFlight", &camera.transform());
     flight.AddComponent<WaypointPath>().SetPoints(

@@ -16,15 +16,15 @@ struct IslandLayout {
     float seaLevel = 0;
     Vector2 valleyCentre{-40, -30};
     float valleyRadius = 110;
-    Vector2 lakeCentre{180, 140};
-    float lakeRadius = 90;
+    Vector2 lakeCentre{110, 60};
+    float lakeRadius = 75;
     float lakeLevel = 6;          // the lake's surface
     Vector2 lavaCentre{-330, 380};
     float lavaRadius = 45;
     float lavaLevel = 38;         // the lava field's surface
     Vector2 highlandCentre{380, -360};
     // The river runs through these points, from the lake towards the sea.
-    std::vector<Vector2> riverPath{{180, 140}, {260, 40}, {330, -40}, {470, -60}, {640, -70}};
+    std::vector<Vector2> riverPath{{110, 60}, {210, 10}, {320, -40}, {470, -60}, {640, -70}};
     float riverWidth = 14;
 
     // The island spans [-HalfSize, HalfSize] on x and z, centred on the world's origin.
