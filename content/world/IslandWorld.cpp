@@ -148,13 +148,14 @@ IslandPoints IslandWorld::Build(Scene& scene) {
 
     AddSurface(scene, "Sea", "Water", waterLayer, {0, L.seaLevel, 0}, {half * 2.6f, half * 2.6f}, 0, colours.water);
     AddSurface(scene, "Lake", "Water", waterLayer, {L.lakeCentre.x, L.lakeLevel, L.lakeCentre.y},
-               {L.lakeRadius * 1.7f, L.lakeRadius * 1.7f}, 0, colours.water);
+               {L.lakeRadius * 2.3f, L.lakeRadius * 2.3f}, 0, colours.water);
     for (std::size_t i = 1; i < L.riverPath.size(); ++i) {
         Vector2 a = L.riverPath[i - 1], b = L.riverPath[i];
         Vector2 mid = (a + b) * 0.5f;
         float length = Vector2::Distance(a, b) + L.riverWidth;
         float yaw = std::atan2(b.x - a.x, b.y - a.y) * math::kRad2Deg;
-        float level = std::max(L.seaLevel, terrain.HeightAt(mid.x, mid.y) + 2.2f);
+        // Never above the lake, where the first stretch lies under the lake's own surface.
+        float level = std::min(L.lakeLevel - 0.05f, std::max(L.seaLevel, terrain.HeightAt(mid.x, mid.y) + 2.2f));
         AddSurface(scene, "River", "Water", waterLayer, {mid.x, level, mid.y}, {L.riverWidth * 1.4f, length},
                    yaw, colours.water);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "content/World.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
@@ -65,6 +67,22 @@ TEST_F(IslandSceneTest, SpawnPointsStandOnDryGroundTheRaysCanFind) {
         EXPECT_TRUE(hit.entity->CompareTag("Terrain"));
         EXPECT_NEAR(hit.point.y, IslandWorld::Terrain().HeightAt(p.x, p.z), 1e-2);
         EXPECT_GT(p.y, hit.point.y);
+    }
+}
+
+TEST_F(IslandSceneTest, NoGroundBelowTheLakeLevelNearTheLakeIsLeftDry) {
+    const IslandTerrain& terrain = IslandWorld::Terrain();
+    const IslandLayout& L = terrain.layout();
+    LayerMask solid = scene.layers().GetMask({"Terrain", "Water"});
+    for (float angle = 0; angle < 360; angle += 15) {
+        for (float r = 0; r <= L.lakeRadius * 1.1f; r += 6) {
+            float x = L.lakeCentre.x + r * std::sin(angle * math::kDeg2Rad);
+            float z = L.lakeCentre.y + r * std::cos(angle * math::kDeg2Rad);
+            if (terrain.HeightAt(x, z) >= L.lakeLevel) continue;
+            RaycastHit hit;
+            ASSERT_TRUE(PhysicsWorld::Of(scene).Raycast({x, 60, z}, Vector3::Down(), hit, 100, solid));
+            EXPECT_TRUE(hit.entity->CompareTag("Water")) << x << ", " << z;
+        }
     }
 }
 
