@@ -14,7 +14,8 @@
 //  - The layer collision matrix filters contacts and triggers; queries use their layer mask only.
 //
 // Callbacks, once per physics step per touching pair, in the callback phase after the step:
-// enter on the first step a pair touches (contact distance <= 0), stay on each later one, exit
+// enter on the first step a pair touches (contact distance <= 2 cm, so a body resting or
+// walking on the ground does not flicker), stay on each later one, exit
 // on the first step it no longer does. They go to the components (active and enabled, and not
 // being destroyed) of both colliders' entities, and also of the entity owning the body when the
 // collider sits on a child of it. A pair whose bodies are both asleep keeps reporting stay.

@@ -823,7 +823,9 @@ void Simulation::CollectTouches() {
         const std::size_t firstTouch = touches_.size();
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& p = m->getContactPoint(k);
-            if (p.getDistance() > 0) continue;
+            // A resting body hovers a hair above what it rests on after the solver has pushed it
+            // out; counting only penetration would make every walk flicker exit/enter.
+            if (p.getDistance() > kTouchTolerance) continue;
             ColliderEntry* c0 = Resolve(info0, p.m_index0);
             ColliderEntry* c1 = Resolve(info1, p.m_index1);
             if (!c0 || !c1 || c0 == c1 || !matrix_.Collide(c0->layer, c1->layer)) continue;

@@ -34,6 +34,9 @@ struct PairFilter;
 
 class Simulation {
 public:
+    // Contact points this close (world units) still count as touching.
+    static constexpr float kTouchTolerance = 0.02f;
+
     Simulation();
     ~Simulation();
     Simulation(const Simulation&) = delete;
