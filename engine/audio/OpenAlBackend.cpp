@@ -1,5 +1,8 @@
 #include "engine/audio/OpenAlBackend.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <al.h>
 #include <alc.h>
 
@@ -57,7 +60,27 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open() {
     return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(device)));
 }
 
+namespace {
+
+// Whether this machine has anything OpenAL could play through. Probing a machine without any
+// makes the sound libraries print pages of errors, so such machines go straight to silence.
+bool SoundOutputLikely() {
+    if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", error)) return true;
+    }
+    std::error_code error;
+    return std::filesystem::exists("/dev/snd", error);
+}
+
+}  // namespace
+
 std::unique_ptr<AudioBackend> OpenAlBackend::OpenOrNull() {
+    if (!SoundOutputLikely()) {
+        Log::Info("Audio: no sound device on this machine; sound is off");
+        return std::make_unique<NullBackend>();
+    }
     if (auto backend = Open()) return backend;
     return std::make_unique<NullBackend>();
 }
