@@ -1,5 +1,7 @@
 #include "content/Interface.h"
 
+#include "content/Sprites.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -46,7 +48,9 @@ Entity& BuildMainMenu(Entity& canvas) {
 
     Entity& play = CreateUiEntity(scene, "PlayButton", &menu);
     Place(play, {0.5f, 0.38f}, {0, 0}, {320, 96});
-    play.AddComponent<Image>().color = {0.20f, 0.55f, 0.85f, 1};
+    auto& face = play.AddComponent<Image>();
+    face.color = {0.20f, 0.55f, 0.85f, 1};
+    face.sprite = {kRoundedBoxSprite, {128, 128}};
     play.AddComponent<Button>().onClick.Add([] {
         if (GameController* controller = GameController::SharedController()) controller->StartGame();
     });
@@ -60,19 +64,23 @@ MovementJoystick& BuildGameHud(Entity& hud) {
 
     Entity& area = CreateUiEntity(scene, "Joystick", &hud);
     Place(area, {0.0f, 0.0f}, {190, 190}, {260, 260});
-    area.AddComponent<Image>().color = {1, 1, 1, 0.18f};
+    auto& pad = area.AddComponent<Image>();
+    pad.color = {1, 1, 1, 0.22f};
+    pad.sprite = {kRingSprite, {128, 128}};
     auto& joystick = area.AddComponent<MovementJoystick>();
 
     Entity& highlight = CreateUiEntity(scene, "Highlight", &area);
     highlight.GetComponent<RectTransform>()->Stretch();
     auto& glow = highlight.AddComponent<Image>();
     glow.color = {0.55f, 0.80f, 1.0f, 0.30f};
+    glow.sprite = {kDiscSprite, {128, 128}};
     glow.raycastTarget = false;
 
     Entity& handle = CreateUiEntity(scene, "Handle", &area);
     Place(handle, {0.5f, 0.5f}, {0, 0}, {110, 110});
     auto& knob = handle.AddComponent<Image>();
     knob.color = {1, 1, 1, 0.75f};
+    knob.sprite = {kDiscSprite, {128, 128}};
     knob.raycastTarget = false;
 
     joystick.SetHandle(handle.GetComponent<RectTransform>());

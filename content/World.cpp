@@ -1,6 +1,7 @@
 #include "content/World.h"
 
 #include "content/Interface.h"
+#include "content/Sprites.h"
 #include "content/bodies/Bodies.h"
 #include "content/PlayerTemplate.h"
 #include "content/world/IslandWorld.h"
@@ -108,6 +109,7 @@ void RegisterResources(Scene& scene) {
     layers.SetName(11, "EnemyDead");
     scene.resources().AddTemplate({"Popup", [](Entity& popup) { popup.AddComponent<Popup>(); }});
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
+    RegisterSprites(scene.resources());
 }
 
 void BuildWorld(Scene& scene) {
