@@ -1,0 +1,76 @@
+// Frame time of the real game at 1280x720 for each quality level: the island, the wolf in the
+// valley after the opening flight, the HUD. Needs a display: run it as
+//   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_island
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "content/World.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/window/GlfwWindow.h"
+#include "game/gameflow/GameController.h"
+
+namespace {
+
+using namespace fp;
+
+GlfwWindow* window = nullptr;
+gl::GlRenderer* renderer = nullptr;
+Scene* scene = nullptr;
+
+const char* const kLevelNames[] = {"low", "medium", "high"};
+
+void BM_GameFrame(benchmark::State& state) {
+    const int quality = static_cast<int>(state.range(0));
+    GameController::SharedController()->ChangeQuality(quality);
+    const int w = window->framebufferWidth(), h = window->framebufferHeight();
+    for (int i = 0; i < 3; ++i) {  // uploads happen once, not per frame
+        scene->Frame(1 / 60.0f);
+        renderer->Render(*scene, w, h);
+        window->Present();
+    }
+    for (auto _ : state) {
+        scene->Frame(1 / 60.0f);
+        renderer->Render(*scene, w, h);
+        glFinish();  // software rendering happens at the flush
+        window->Present();
+    }
+    state.counters["triangles"] = renderer->stats().triangles;
+    state.counters["drawCalls"] = renderer->stats().drawCalls;
+    state.SetLabel(kLevelNames[quality]);
+}
+BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    WindowOptions options;
+    options.resizable = false;
+    auto opened = GlfwWindow::Open(options, error);
+    if (!opened) {
+        std::fprintf(stderr, "bench_island needs a display (%s); run it under xvfb-run\n", error.c_str());
+        return 0;
+    }
+    window = opened.get();
+    gl::GlRenderer glRenderer;
+    renderer = &glRenderer;
+    Scene world;
+    scene = &world;
+    world.AddSystem(std::make_shared<InputSystem>());
+    UiEventSystem::Of(world);
+    content::RegisterResources(world);
+    world.Load(content::BuildWorld);
+    world.Step(1);
+    GameController::SharedController()->StartGame();
+    world.Advance(12);  // past the opening flight
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
