@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "engine/core/math/Math.h"
-#include "tests/game/camera/KitWorld.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace fp::test {
 namespace {
@@ -15,7 +17,27 @@ public:
     std::vector<ControllerHit> hits;
 };
 
-using CharacterControllerTest = KitWorld;
+// A floor 100 by 100 with its top at y = 0.
+class CharacterControllerTest : public ::testing::Test {
+protected:
+    CharacterControllerTest() {
+        PhysicsWorld::Of(scene);
+        Box({0, -0.5f, 0}, {100, 1, 100});
+    }
+    Entity& Box(Vector3 position, Vector3 size, Quaternion rotation = Quaternion::Identity()) {
+        Entity& box = scene.CreateEntity("Box");
+        box.transform().SetPositionAndRotation(position, rotation);
+        box.AddComponent<BoxCollider>(size);
+        return box;
+    }
+    // A capsule 2 high and 0.5 round with its feet at `feet`.
+    CharacterController& Character(Vector3 feet = {0, 0, 0}) {
+        Entity& entity = scene.CreateEntity("Character");
+        entity.transform().SetPosition(feet);
+        return entity.AddComponent<CharacterController>();
+    }
+    Scene scene;
+};
 
 // Walks `frames` frames at `speed` units per second along +x with gravity, as a game would.
 void Walk(Scene& scene, CharacterController& character, float speed, int frames) {
