@@ -26,6 +26,7 @@
 #include "engine/platform/PreferenceSqliteStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/services/VellGameCenter.h"
 
 namespace {
 
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     }
 
     fp::Platform::Set(options.platform);
+    // Phones have a leaderboard service; here it is the local one that records what it is asked.
+    static fp::VellGameCenter localLeaderboard;
+    if (fp::Platform::IsMobile()) fp::VellGameCenter::SetShared(&localLeaderboard);
     fp::Random::Shared().Seed(options.seed ? *options.seed
                                            : static_cast<std::uint64_t>(std::time(nullptr)));
 

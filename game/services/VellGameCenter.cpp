@@ -1,8 +1,15 @@
 #include "game/services/VellGameCenter.h"
 
+#include "engine/core/Log.h"
+
 namespace fp {
 
 VellGameCenter* VellGameCenter::shared_ = nullptr;
 VellGameCenter* VellGameCenter::Shared() { return shared_; }
+
+void VellGameCenter::Authenticate() {
+    ++authenticateCount;
+    Log::Info("leaderboard: signed in to the local service");
+}
 
 }  // namespace fp

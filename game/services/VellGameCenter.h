@@ -9,7 +9,9 @@ public:
     static VellGameCenter* Shared();
     static void SetShared(VellGameCenter* service) { shared_ = service; }
 
-    void Authenticate() { ++authenticateCount; }
+    // The local service: records the sign-in the phone's service would make.
+    void Authenticate();
+    bool IsAuthenticated() const { return authenticateCount > 0; }
     int authenticateCount = 0;
 
 private:

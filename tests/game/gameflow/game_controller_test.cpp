@@ -21,6 +21,8 @@
 #include "game/gameflow/MyDataController.h"
 #include "game/gameflow/PlayerInitializor.h"
 #include "game/quests/QuestController.h"
+#include "game/services/VellGameCenter.h"
+#include "engine/platform/Platform.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/Popup.h"
 #include "game/ui/menus/CharacterEditor.h"
@@ -114,6 +116,23 @@ TEST_F(GameControllerTest, FirstLaunchStoresAndAppliesHighQuality) {
     EXPECT_TRUE(Screen::NeverSleep());
     EXPECT_EQ(controller().soundManager->music, "menu");
     EXPECT_TRUE(AdsManager::Shared().IsInitialized());
+}
+
+TEST_F(GameControllerTest, OnlyTheIPhoneStartUpSignsInToTheLeaderboard) {
+    VellGameCenter leaderboard;
+    VellGameCenter::SetShared(&leaderboard);
+    for (PlatformKind platform : {PlatformKind::kDesktop, PlatformKind::kAndroid, PlatformKind::kIPhone}) {
+        GameController::ResetProcessState();
+        Platform::Set(platform);
+        scene.Load(BuildGameScene);
+    }
+    Platform::Set(PlatformKind::kDesktop);
+    VellGameCenter::SetShared(nullptr);
+    EXPECT_EQ(leaderboard.authenticateCount, 1);
+    GameController::ResetProcessState();
+    Platform::Set(PlatformKind::kIPhone);
+    scene.Load(BuildGameScene);  // no service: the sign-in is skipped
+    Platform::Set(PlatformKind::kDesktop);
 }
 
 TEST_F(GameControllerTest, QualityTableRows) {
