@@ -18,6 +18,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MovementJoystick.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ads/AdPanel.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
@@ -66,6 +67,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
     controller.characterEditor->tatooMat = TattooMaterial();
 
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
+    child("AdPanel").AddComponent<AdPanel>();
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
     controller.localEnemyGenerator =
         Ref<LocalEnemyGenerator>(child("Creatures").AddComponent<LocalEnemyGenerator>());

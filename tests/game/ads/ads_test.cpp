@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/ads/AdPanel.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/gameflow/Initializor.h"
@@ -96,6 +98,17 @@ TEST_F(AdsTest, InterstitialsKeepTheirMinimumIntervalUnlessForced) {
     ads.Advance(31);
     EXPECT_TRUE(showAndClose(false));
     EXPECT_EQ(mutes.size(), 6u);
+}
+
+TEST_F(AdsTest, ThePanelRunsTheCountdownOnRealTimeEvenWhilePaused) {
+    InitializeWithHouse();
+    Scene scene;
+    scene.CreateEntity("AdPanel").AddComponent<AdPanel>();
+    scene.time().SetTimeScale(0);
+    std::vector<bool> results;
+    ads.ShowRewardedVideo([&](bool rewarded) { results.push_back(rewarded); });
+    scene.Advance(6);
+    EXPECT_THAT(results, ElementsAre(true));
 }
 
 TEST(RemoteConfigTest, ReadsTheShippedDefaultsAndCallsBackOncePerInitialize) {
