@@ -6,11 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/DrawingBench.h"
 #include "content/World.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/InputSystem.h"
-#include "engine/render/gl/Gl.h"
-#include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/window/GlfwWindow.h"
 #include "game/gameflow/GameController.h"
@@ -28,20 +27,8 @@ const char* const kLevelNames[] = {"low", "medium", "high"};
 void BM_GameFrame(benchmark::State& state) {
     const int quality = static_cast<int>(state.range(0));
     GameController::SharedController()->ChangeQuality(quality);
-    const int w = window->framebufferWidth(), h = window->framebufferHeight();
-    for (int i = 0; i < 3; ++i) {  // uploads happen once, not per frame
-        scene->Frame(1 / 60.0f);
-        renderer->Render(*scene, w, h);
-        window->Present();
-    }
-    for (auto _ : state) {
-        scene->Frame(1 / 60.0f);
-        renderer->Render(*scene, w, h);
-        glFinish();  // software rendering happens at the flush
-        window->Present();
-    }
-    state.counters["triangles"] = renderer->stats().triangles;
-    state.counters["drawCalls"] = renderer->stats().drawCalls;
+    bench::WarmUp(*scene, *renderer, *window);
+    bench::MeasureFrames(state, *scene, *renderer, *window);
     state.SetLabel(kLevelNames[quality]);
 }
 BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -49,14 +36,8 @@ BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repeti
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    WindowOptions options;
-    options.resizable = false;
-    auto opened = GlfwWindow::Open(options, error);
-    if (!opened) {
-        std::fprintf(stderr, "bench_island needs a display (%s); run it under xvfb-run\n", error.c_str());
-        return 0;
-    }
+    auto opened = bench::OpenBenchWindow("bench_island");
+    if (!opened) return 0;
     window = opened.get();
     gl::GlRenderer glRenderer;
     renderer = &glRenderer;

@@ -5,6 +5,8 @@
 // FP_BENCH_SCREENSHOT_DIR=folder also saves one frame per level there as PNG.
 #include <benchmark/benchmark.h>
 
+#include "bench/DrawingBench.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -224,24 +226,11 @@ void BM_RenderFrame(benchmark::State& state) {
     QualitySettings::SetShadowCap(q.shadows);
     QualitySettings::SetShadowDistance(q.shadowDistance);
     const int w = window->framebufferWidth(), h = window->framebufferHeight();
-    // Warm up: uploads and atlases happen once, not per frame.
-    for (int i = 0; i < 3; ++i) {
-        scene->Frame(1 / 60.0f);
-        renderer->Render(*scene, w, h);
-        window->Present();
-    }
+    bench::WarmUp(*scene, *renderer, *window);
     if (const char* dir = std::getenv("FP_BENCH_SCREENSHOT_DIR")) {
         gl::SavePng(gl::CaptureFrame(w, h), std::string(dir) + "/bench_" + q.name + ".png");
     }
-    for (auto _ : state) {
-        scene->Frame(1 / 60.0f);
-        renderer->Render(*scene, w, h);
-        // Software rendering happens at the flush: wait for it so the frame is really drawn.
-        glFinish();
-        window->Present();
-    }
-    state.counters["triangles"] = renderer->stats().triangles;
-    state.counters["drawCalls"] = renderer->stats().drawCalls;
+    bench::MeasureFrames(state, *scene, *renderer, *window);
     state.SetLabel(q.name);
 }
 BENCHMARK(BM_RenderFrame)
@@ -253,14 +242,8 @@ BENCHMARK(BM_RenderFrame)
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string error;
-    WindowOptions options;
-    options.resizable = false;
-    auto opened = GlfwWindow::Open(options, error);
-    if (!opened) {
-        std::fprintf(stderr, "bench_render needs a display (%s); run it under xvfb-run\n", error.c_str());
-        return 0;
-    }
+    auto opened = bench::OpenBenchWindow("bench_render");
+    if (!opened) return 0;
     window = opened.get();
     gl::GlRenderer glRenderer;
     renderer = &glRenderer;
