@@ -1,5 +1,7 @@
 #include "engine/render/gl/BillboardBatch.h"
 
+#include "engine/render/gl/VertexLayout.h"
+
 namespace fp::gl {
 
 BillboardBatch::BillboardBatch() {
@@ -7,14 +9,8 @@ BillboardBatch::BillboardBatch() {
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const GLsizei stride = sizeof(Vertex);
-    auto at = [](int floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(3));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, at(5));
+    static_assert(sizeof(Vertex) == 9 * sizeof(float));
+    DescribeFloatVertices({3, 2, 4});  // position, uv, colour
     glBindVertexArray(0);
 }
 

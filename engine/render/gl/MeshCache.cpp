@@ -1,5 +1,7 @@
 #include "engine/render/gl/MeshCache.h"
 
+#include "engine/render/gl/VertexLayout.h"
+
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -11,16 +13,8 @@ MeshCache::~MeshCache() {
 }
 
 void DescribeMeshVertexLayout() {
-    const GLsizei stride = MeshCache::kFloatsPerVertex * sizeof(float);
-    auto at = [](int floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, at(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(3));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(6));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, at(8));
+    static_assert(MeshCache::kFloatsPerVertex == 12);
+    DescribeFloatVertices({3, 3, 2, 4});  // position, normal, uv, colour
 }
 
 const GpuMesh* MeshCache::Get(const std::shared_ptr<Mesh>& mesh) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/UiRenderer.h"
 
+#include "engine/render/gl/VertexLayout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -68,15 +70,8 @@ UiRenderer::UiRenderer(TextureCache& textures, const std::string& fontPath)
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(2 * sizeof(float)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(4 * sizeof(float)));
+    static_assert(sizeof(Vertex) == 8 * sizeof(float));
+    DescribeFloatVertices({2, 2, 4});  // position, uv, colour
     glBindVertexArray(0);
 }
 
