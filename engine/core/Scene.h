@@ -110,8 +110,10 @@ public:
     }
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        auto found = FindObjectsOfType<T>(includeInactive);
-        return found.empty() ? nullptr : found.front();
+        for (const auto& root : roots_) {
+            if (T* found = FirstInTree<T>(*root, includeInactive)) return found;
+        }
+        return nullptr;
     }
     // Destruction asked for on the component, its entity or an ancestor.
     static bool IsBeingDestroyed(const Component& component);
@@ -129,6 +131,21 @@ private:
     friend class Entity;
     friend class Component;
     friend class Transform;
+
+    // Depth first, stopping at the first match that is not being destroyed.
+    template <typename T>
+    static T* FirstInTree(const Entity& entity, bool includeInactive) {
+        if (!includeInactive && !entity.activeSelf()) return nullptr;
+        if (entity.IsDestroyRequested()) return nullptr;  // ancestors were checked on the way down
+        for (const auto& component : entity.components()) {
+            auto* match = dynamic_cast<T*>(component.get());
+            if (match && !match->IsDestroyRequested()) return match;
+        }
+        for (int i = 0; i < entity.childCount(); ++i) {
+            if (T* found = FirstInTree<T>(entity.GetChild(i), includeInactive)) return found;
+        }
+        return nullptr;
+    }
 
     void RunSystems(FramePhase phase, float deltaTime);
     void RunStarts();
