@@ -16,6 +16,7 @@
 #include "game/companions/TamedAnimal.h"
 #include "game/creatures/AmbushController.h"
 #include "game/creatures/LocalEnemyGenerator.h"
+#include "game/gameflow/GameData.h"
 #include "game/gameflow/Initializor.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/gameflow/PlayerInitializor.h"
@@ -116,13 +117,16 @@ void GameController::OnMusicVolumeChanged(float volume) {
 }
 
 float GameController::GetMyStrength() const {
-    return (MyDataController::GetUpgradeValue(UpgradeType::kStrength) + 1) * 260;
+    return (MyDataController::GetUpgradeValue(UpgradeType::kStrength) + 1) *
+           GameData::healthStartingVal;
 }
 float GameController::GetMyAttack() const {
-    return (MyDataController::GetUpgradeValue(UpgradeType::kAttack) + 1) * 55;
+    return (MyDataController::GetUpgradeValue(UpgradeType::kAttack) + 1) *
+           GameData::attackStartingValue;
 }
 float GameController::GetMyStamina() const {
-    return (MyDataController::GetUpgradeValue(UpgradeType::kStamina) + 1) * 10;
+    return (MyDataController::GetUpgradeValue(UpgradeType::kStamina) + 1) *
+           GameData::staminaStartingValue;
 }
 
 // --- Starting a game -----------------------------------------------------------------------------
