@@ -1,6 +1,7 @@
 #include "app/WindowedRun.h"
 
 #include "app/InputScript.h"
+#include "app/Product.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -15,6 +16,7 @@ namespace fp::app {
 WindowedResult RunWindowed(const Options& options, Scene& scene, InputSource* extraInput) {
     std::string error;
     WindowOptions windowOptions;
+    windowOptions.title = kProductTitle;
     auto window = GlfwWindow::Open(windowOptions, error);
     if (!window) {
         Log::Warning(error);

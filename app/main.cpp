@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
 #include "app/KeyboardStickSystem.h"
+#include "app/Product.h"
 #include "app/StateDump.h"
 #include "app/WindowedRun.h"
 #include "content/World.h"
@@ -33,7 +34,8 @@ namespace {
 void RequestQuit(int) { fp::Application::Quit(); }
 
 std::unique_ptr<fp::PreferenceStore> OpenStore(const fp::app::Options& options) {
-    std::string folder = options.dataDir ? *options.dataDir : fp::DataFolder::Default();
+    std::string folder =
+        options.dataDir ? *options.dataDir : fp::DataFolder::Default(fp::app::kDataFolderName);
     if (auto store = fp::SqlitePreferenceStore::Open(folder)) return store;
     fp::Log::Error("progress cannot be saved in ", folder, "; this run keeps it in memory only");
     return std::make_unique<fp::MemoryPreferenceStore>();

@@ -16,17 +16,17 @@ const char* AbsoluteEnv(const char* name) {
 
 }  // namespace
 
-std::string DataFolder::Default() {
+std::string DataFolder::Default(const std::string& name) {
     if (const char* dataHome = AbsoluteEnv("XDG_DATA_HOME")) {
-        return std::string(dataHome) + "/frostpaw";
+        return std::string(dataHome) + "/" + name;
     }
     const char* home = AbsoluteEnv("HOME");
     if (!home) {
         const passwd* user = getpwuid(getuid());
         if (user && user->pw_dir && user->pw_dir[0] == '/') home = user->pw_dir;
     }
-    if (home) return std::string(home) + "/.local/share/frostpaw";
-    return "frostpaw";
+    if (home) return std::string(home) + "/.local/share/" + name;
+    return name;
 }
 
 }  // namespace fp

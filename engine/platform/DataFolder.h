@@ -1,15 +1,15 @@
 #pragma once
-// Where the game keeps its saved data when --data-dir is not given.
+// Where a program keeps its saved data when it is given no folder of its own.
 #include <string>
 
 namespace fp {
 
 class DataFolder {
 public:
-    // $XDG_DATA_HOME/frostpaw when that is set to an absolute path, else
-    // $HOME/.local/share/frostpaw (HOME from the password database when unset), else
-    // "frostpaw" in the working directory.
-    static std::string Default();
+    // $XDG_DATA_HOME/<name> when that is set to an absolute path, else
+    // $HOME/.local/share/<name> (HOME from the password database when unset), else
+    // <name> in the working directory. `name` is the program's own folder name.
+    static std::string Default(const std::string& name);
 };
 
 }  // namespace fp

@@ -10,7 +10,7 @@
 namespace fp {
 
 struct WindowOptions {
-    std::string title = "Frostpaw";
+    std::string title;  // the program names its window
     int width = 1280;
     int height = 720;
     bool resizable = true;

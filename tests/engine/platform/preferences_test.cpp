@@ -592,15 +592,15 @@ TEST_F(DataFolderTest, PrefersAbsoluteXdgDataHomeThenHome) {
         const char* expected;
     };
     const Case cases[] = {
-        {"/xdg/data", "/xdg/data/frostpaw"},
-        {nullptr, "/home/fox/.local/share/frostpaw"},
-        {"", "/home/fox/.local/share/frostpaw"},
-        {"relative/data", "/home/fox/.local/share/frostpaw"},
+        {"/xdg/data", "/xdg/data/lynx"},
+        {nullptr, "/home/fox/.local/share/lynx"},
+        {"", "/home/fox/.local/share/lynx"},
+        {"relative/data", "/home/fox/.local/share/lynx"},
     };
     for (const Case& c : cases) {
         Set("XDG_DATA_HOME", c.xdgDataHome);
         Set("HOME", "/home/fox");
-        EXPECT_EQ(DataFolder::Default(), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "unset");
+        EXPECT_EQ(DataFolder::Default("lynx"), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "unset");
     }
 }
 
