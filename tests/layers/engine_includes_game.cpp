@@ -1,0 +1,1 @@
+#include "game/gameflow/GameData.h"
