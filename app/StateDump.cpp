@@ -16,8 +16,7 @@ namespace {
 
 nlohmann::json Json(Vector3 v) { return {v.x, v.y, v.z}; }
 
-void DumpEntity(const Entity& entity, const std::vector<StateDump::Writer>& writers,
-                nlohmann::json& out) {
+void DumpEntity(const Entity& entity, nlohmann::json& out) {
     const Transform& t = entity.transform();
     const Quaternion q = t.rotation();
     nlohmann::json e;
@@ -35,19 +34,14 @@ void DumpEntity(const Entity& entity, const std::vector<StateDump::Writer>& writ
         nlohmann::json c;
         c["type"] = StateDump::TypeName(*component);
         c["enabled"] = component->enabled();
-        for (const StateDump::Writer& write : writers) write(*component, c);
+        StateWriters::Write(*component, c);
         e["components"].push_back(std::move(c));
     }
     out.push_back(std::move(e));
-    for (int i = 0; i < entity.childCount(); ++i) DumpEntity(entity.GetChild(i), writers, out);
+    for (int i = 0; i < entity.childCount(); ++i) DumpEntity(entity.GetChild(i), out);
 }
 
 }  // namespace
-
-std::vector<StateDump::Writer>& StateDump::writers() {
-    static std::vector<Writer> all;
-    return all;
-}
 
 std::string StateDump::TypeName(const Component& component) {
     const char* mangled = typeid(component).name();
@@ -65,7 +59,7 @@ nlohmann::json StateDump::Capture(const Scene& scene) {
     root["unscaledTime"] = scene.time().unscaledTime();
     root["frameCount"] = scene.time().frameCount();
     root["entities"] = nlohmann::json::array();
-    for (const auto& entity : scene.roots()) DumpEntity(*entity, writers(), root["entities"]);
+    for (const auto& entity : scene.roots()) DumpEntity(*entity, root["entities"]);
     return root;
 }
 

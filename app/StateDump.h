@@ -1,15 +1,13 @@
 #pragma once
 // The scene as JSON for looking at a run afterwards: every entity (path, active flags, tag,
 // layer, world position and rotation) with its components (type, enabled, and the state that
-// matters to each kind). Component kinds add their fields through the registry; every writer
-// whose type matches runs, so an Image also gets the fields of a Graphic.
-#include <functional>
+// matters to each kind, from the engine's StateWriters: each module registers its own kinds).
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/inspect/StateWriters.h"
 
 namespace fp {
 class Scene;
@@ -19,18 +17,12 @@ namespace fp::app {
 
 class StateDump {
 public:
-    using Writer = std::function<void(const Component&, nlohmann::json&)>;
-
     template <typename T>
-    static void Register(std::function<void(const T&, nlohmann::json&)> write) {
-        writers().push_back([write](const Component& c, nlohmann::json& out) {
-            if (auto* typed = dynamic_cast<const T*>(&c)) write(*typed, out);
-        });
+    static void Register(StateWriters::TypedWriter<T> write) {
+        StateWriters::Register<T>(std::move(write));
     }
-    // The engine's own kinds; safe to call more than once.
+    // The engine's own kinds (the game's modules register theirs); safe to call more than once.
     static void RegisterEngineWriters();
-    // The game's components (app/GameStateWriters.cpp); safe to call more than once.
-    static void RegisterGameWriters();
 
     static nlohmann::json Capture(const Scene& scene);
     // False with an error in the log when the file cannot be written.
@@ -38,9 +30,6 @@ public:
 
     // "MeshRenderer", "game::Hud": the C++ type without the engine's namespace.
     static std::string TypeName(const Component& component);
-
-private:
-    static std::vector<Writer>& writers();
 };
 
 }  // namespace fp::app

@@ -145,7 +145,6 @@ int main(int argc, char** argv) {
     if (!ranWindowed) status = RunHeadless(options, scene, script.get());
     if (options.dumpState) {
         fp::app::StateDump::RegisterEngineWriters();
-        fp::app::StateDump::RegisterGameWriters();
         if (!fp::app::StateDump::WriteFile(scene, *options.dumpState)) status = 1;
     }
     fp::Preferences::Shared().Save();
