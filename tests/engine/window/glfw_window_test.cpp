@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Screen.h"
+#include "tests/engine/window/NeedsDisplay.h"
 
 namespace fp {
 namespace {
@@ -29,7 +30,7 @@ TEST(GlfwWindow, OpensAnEsContextAndReportsItsSizeToTheScreen) {
     options.width = 640;
     options.height = 360;
     auto window = GlfwWindow::Open(options, error);
-    if (!window) GTEST_SKIP() << error;
+    if (!window) FP_SKIP_WITHOUT_DISPLAY(error);
     EXPECT_EQ(window->framebufferWidth(), 640);
     EXPECT_EQ(window->framebufferHeight(), 360);
     EXPECT_EQ(Screen::Width(), 640);

@@ -1,6 +1,6 @@
 #pragma once
-// A small window with a GL context shared by the pixel tests of one program; tests skip when no
-// display can be opened. Each test builds its own scene and draws it with Draw().
+// A small window with a GL context shared by the pixel tests of one program; without a display
+// the tests skip (fail under CI). Each test builds its own scene and draws it with Draw().
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/window/GlfwWindow.h"
+#include "tests/engine/window/NeedsDisplay.h"
 
 namespace fp::gl {
 
@@ -32,7 +33,7 @@ protected:
     }
 
     void SetUp() override {
-        if (window_ == nullptr) GTEST_SKIP() << "no display: " << skipReason_;
+        if (window_ == nullptr) FP_SKIP_WITHOUT_DISPLAY(skipReason_);
         QualitySettings::Reset();
     }
     void TearDown() override { QualitySettings::Reset(); }
