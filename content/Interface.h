@@ -13,5 +13,9 @@ namespace fp::content {
 Entity& BuildMainMenu(Entity& canvas);
 // The HUD under `canvas`, inactive until a game starts; answers its movement joystick.
 MovementJoystick& BuildGameHud(Entity& hud);
+// The "VellLoadingPanel" template: a dimmed screen that takes every touch, and a card with a
+// ring that fills and empties on real time (it also turns while the game is paused) above
+// "Loading...".
+void BuildLoadingPanel(Entity& panel);
 
 }  // namespace fp::content

@@ -110,6 +110,7 @@ void RegisterResources(Scene& scene) {
     layers.SetName(10, "Enemy");
     layers.SetName(11, "EnemyDead");
     scene.resources().AddTemplate({"Popup", [](Entity& popup) { popup.AddComponent<Popup>(); }});
+    scene.resources().AddTemplate({"VellLoadingPanel", BuildLoadingPanel});
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
     RegisterSprites(scene.resources());
 }

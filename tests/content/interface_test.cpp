@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/gameflow/GameController.h"
+#include "game/gameflow/VellLoadingPanel.h"
 #include "game/ui/hud/GameUI.h"
 
 namespace fp::content {
@@ -50,6 +51,47 @@ TEST_P(InterfaceTest, PressingPlayStartsAGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MouseAndTouch, InterfaceTest, ::testing::Values(false, true));
+
+TEST(LoadingPanelTemplate, CoversTheScreenAndTakesTheTouchesUntilItHides) {
+    Scene scene;
+    ScriptedInput script;
+    InputSystem::Of(scene).SetSource(&script);
+    UiEventSystem::Of(scene);
+    RegisterResources(scene);
+    scene.Load(BuildWorld);
+    scene.Step(2);
+    Entity* play = scene.Find("Canvas/MainMenu/PlayButton");
+    ASSERT_NE(play, nullptr);
+    const Vector2 centre = play->GetComponent<RectTransform>()->ScreenRect().Center();
+    auto tapPlay = [&] {
+        script.TouchDown(0, centre);
+        scene.Step(1);
+        script.TouchUp(0, centre);
+        scene.Step(2);
+    };
+
+    VellLoadingPanel::Show(scene);
+    scene.Step(1);
+    ASSERT_TRUE(VellLoadingPanel::panelInstance);
+    const Entity& panel = VellLoadingPanel::panelInstance->entity();
+    const Rect covered = panel.GetComponent<RectTransform>()->ScreenRect();
+    const Rect screen = scene.Find("Canvas")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(covered.width, screen.width);
+    EXPECT_FLOAT_EQ(covered.height, screen.height);
+    EXPECT_NE(scene.Find("Canvas/VellLoadingPanel/Card/Label/LoadingText"), nullptr);
+    tapPlay();
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr) << "the panel is modal";
+    scene.Find("Canvas/VellLoadingPanel/Card")->SetActive(false);
+    tapPlay();
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr) << "its shade alone takes the touches";
+
+    VellLoadingPanel::Hide();
+    scene.Step(1);
+    tapPlay();
+    EXPECT_NE(scene.FindWithTag("Player"), nullptr);
+    scene.Load(nullptr);
+    GameController::ResetProcessState();
+}
 
 }  // namespace
 }  // namespace fp::content
