@@ -3,12 +3,12 @@
 #include "content/Sprites.h"
 
 #include "engine/core/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MovementJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/tween/Tweens.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/VellLoadingPanel.h"
 
@@ -112,8 +112,9 @@ void BuildLoadingPanel(Entity& panel) {
     ring.fillMethod = Image::FillMethod::kRadial360;
     ring.fillOrigin = Image::kRadialTop;
     ring.SetFillAmount(0.1f);
-    TweenFill(ring, [&ring] { return ring.fillAmount(); }, [&ring](float v) { ring.SetFillAmount(v); },
-              1, 0.9f)
+    TweenFill(
+        ring, [&ring] { return ring.fillAmount(); }, [&ring](float v) { ring.SetFillAmount(v); }, 1,
+        0.9f)
         .SetEase(Ease::kInOutSine)
         .SetLoops(-1, LoopType::kYoyo)
         .SetUpdate(true);

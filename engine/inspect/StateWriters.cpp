@@ -11,7 +11,8 @@ std::vector<StateWriters::Entry>& StateWriters::entries() {
 
 void StateWriters::Add(std::type_index type, Writer write) {
     std::vector<Entry>& all = entries();
-    auto same = std::find_if(all.begin(), all.end(), [&](const Entry& e) { return e.type == type; });
+    auto same =
+        std::find_if(all.begin(), all.end(), [&](const Entry& e) { return e.type == type; });
     if (same != all.end()) {
         same->write = std::move(write);
     } else {

@@ -7,14 +7,18 @@ namespace {
 
 const char* StateName(CameraState state) {
     switch (state) {
-        case CameraState::kInitialRotation: return "initialRotation";
-        case CameraState::kLiveRotation: return "liveRotation";
-        case CameraState::kNone: return "none";
+        case CameraState::kInitialRotation:
+            return "initialRotation";
+        case CameraState::kLiveRotation:
+            return "liveRotation";
+        case CameraState::kNone:
+            return "none";
     }
     return "?";
 }
 
-const StateWriter<CameraLocalController> rig([](const CameraLocalController& c, nlohmann::json& out) {
+const StateWriter<CameraLocalController> rig([](const CameraLocalController& c,
+                                                nlohmann::json& out) {
     out["state"] = StateName(c.state());
     out["isReverting"] = c.isReverting();
 });

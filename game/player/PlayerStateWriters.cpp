@@ -8,16 +8,26 @@ namespace {
 
 const char* StateName(PlayerState state) {
     switch (state) {
-        case PlayerState::kNone: return "none";
-        case PlayerState::kIdle: return "idle";
-        case PlayerState::kWalk: return "walk";
-        case PlayerState::kRun: return "run";
-        case PlayerState::kAttack: return "attack";
-        case PlayerState::kGetHit: return "getHit";
-        case PlayerState::kDie: return "die";
-        case PlayerState::kJump: return "jump";
-        case PlayerState::kDrinking: return "drinking";
-        case PlayerState::kEating: return "eating";
+        case PlayerState::kNone:
+            return "none";
+        case PlayerState::kIdle:
+            return "idle";
+        case PlayerState::kWalk:
+            return "walk";
+        case PlayerState::kRun:
+            return "run";
+        case PlayerState::kAttack:
+            return "attack";
+        case PlayerState::kGetHit:
+            return "getHit";
+        case PlayerState::kDie:
+            return "die";
+        case PlayerState::kJump:
+            return "jump";
+        case PlayerState::kDrinking:
+            return "drinking";
+        case PlayerState::kEating:
+            return "eating";
     }
     return "?";
 }
@@ -31,11 +41,11 @@ const StateWriter<PlayerActions> actions([](const PlayerActions& a, nlohmann::js
     out["isControllable"] = a.isControllable;
 });
 
-const StateWriter<PlayerLocalController> coordinator(
-    [](const PlayerLocalController& c, nlohmann::json& out) {
-        out["myHealth"] = c.myHealth;
-        out["damageValue"] = c.damageValue;
-    });
+const StateWriter<PlayerLocalController> coordinator([](const PlayerLocalController& c,
+                                                        nlohmann::json& out) {
+    out["myHealth"] = c.myHealth;
+    out["damageValue"] = c.damageValue;
+});
 
 }  // namespace
 }  // namespace fp

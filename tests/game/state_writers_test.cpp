@@ -29,8 +29,12 @@ TEST(GameStateWriters, EachModuleRegistersTheFieldsOfItsComponents) {
              a->isOnWater = true;
              return a;
          },
-         {{"state", "run"}, {"isOnWater", true}, {"isInAir", false}, {"isHighFlying", false},
-          {"isFastRun", false}, {"isControllable", false}}},
+         {{"state", "run"},
+          {"isOnWater", true},
+          {"isInAir", false},
+          {"isHighFlying", false},
+          {"isFastRun", false},
+          {"isControllable", false}}},
         {"PlayerLocalController",
          [] {
              auto c = std::make_unique<PlayerLocalController>();
@@ -46,7 +50,8 @@ TEST(GameStateWriters, EachModuleRegistersTheFieldsOfItsComponents) {
              return g;
          },
          {{"isGameActive", true}, {"isUsingControls", false}}},
-        {"CameraLocalController", [] { return std::make_unique<CameraLocalController>(); },
+        {"CameraLocalController",
+         [] { return std::make_unique<CameraLocalController>(); },
          {{"state", "none"}, {"isReverting", false}}},
         {"GameUI",
          [] {

@@ -15,10 +15,13 @@ public:
 };
 class Stone : public Component {};
 
-StateWriter<Lamp> lampFields([](const Lamp& l, nlohmann::json& out) { out["brightness"] = l.brightness; });
+StateWriter<Lamp> lampFields([](const Lamp& l, nlohmann::json& out) {
+    out["brightness"] = l.brightness;
+});
 
 TEST(StateWriters, ATypeGetsTheFieldsOfItsBasesAndOnlyTheWritersThatApply) {
-    StateWriters::Register<Beacon>([](const Beacon& b, nlohmann::json& out) { out["charge"] = b.charge; });
+    StateWriters::Register<Beacon>(
+        [](const Beacon& b, nlohmann::json& out) { out["charge"] = b.charge; });
     Beacon beacon;
     beacon.charge = 7;
     nlohmann::json out;

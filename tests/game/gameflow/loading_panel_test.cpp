@@ -77,7 +77,8 @@ TEST_F(LoadingPanelTest, ShowsNothingWithoutATemplateOrACanvas) {
 }
 
 TEST_F(LoadingPanelTest, APanelWhoseTemplateLacksTheComponentCanStillBeHidden) {
-    scene_.resources().AddTemplate({"VellLoadingPanel", [](Entity& e) { e.AddComponent<RectTransform>(); }});
+    scene_.resources().AddTemplate(
+        {"VellLoadingPanel", [](Entity& e) { e.AddComponent<RectTransform>(); }});
     VellLoadingPanel::Show(scene_);
     VellLoadingPanel::Show(scene_);
     scene_.Step(1);
