@@ -48,7 +48,8 @@ function(fp_block_headers base prefixes)
     if(prefix MATCHES "/$")
       file(GLOB_RECURSE found CONFIGURE_DEPENDS RELATIVE ${base} ${base}/${prefix}*.h)
     else()
-      file(GLOB found CONFIGURE_DEPENDS RELATIVE ${base} ${base}/${prefix}*)
+      file(GLOB found CONFIGURE_DEPENDS LIST_DIRECTORIES false RELATIVE ${base}
+           ${base}/${prefix}*)
     endif()
     foreach(header ${found})
       file(WRITE ${FP_NO_BACKENDS}/${header}
