@@ -197,7 +197,11 @@ void ScriptPlayer::Poll(double unscaledTime, std::vector<InputEvent>& out) {
             }
             case Kind::kKeyDown: out.push_back(KeyDownEvent{c.key}); break;
             case Kind::kKeyUp: out.push_back(KeyUpEvent{c.key}); break;
-            case Kind::kText: out.push_back(TextTypedEvent{c.text}); break;
+            case Kind::kText:
+                for (const TextTypedEvent& piece : TextTypedEvent::Pieces(c.text)) {
+                    out.push_back(piece);
+                }
+                break;
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -52,6 +53,14 @@ private:
     fs::path root_;
     std::string data_;
 };
+
+// Prefix and number joined by appending: GCC 12 at -O3 reports a false -Wrestrict overlap for
+// `"text" + std::to_string(n)`, which inserts at the front of the temporary.
+std::string Numbered(std::string_view prefix, long long number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -190,20 +199,20 @@ TYPED_TEST(PreferenceStoreTest, ValuesOfEveryTypeRoundTripExactly) {
     const std::vector<std::string> strings = {"", "snow", std::string("nul\0inside", 10),
                                               std::string(100000, 'x')};
     PreferenceStore& store = *this->store_;
-    for (size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < ints.size(); ++i) store.SetInt(Numbered("i", i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) store.SetFloat(Numbered("f", i), floats[i]);
     for (size_t i = 0; i < strings.size(); ++i) {
-        store.SetString("s" + std::to_string(i), strings[i]);
+        store.SetString(Numbered("s", i), strings[i]);
     }
     this->CheckNowAndAfterReopen([&](PreferenceStore& s) {
         for (size_t i = 0; i < ints.size(); ++i) {
-            EXPECT_EQ(s.GetInt("i" + std::to_string(i), 12345), ints[i]) << i;
+            EXPECT_EQ(s.GetInt(Numbered("i", i), 12345), ints[i]) << i;
         }
         for (size_t i = 0; i < floats.size(); ++i) {
-            EXPECT_EQ(s.GetFloat("f" + std::to_string(i), 12345.0f), floats[i]) << i;
+            EXPECT_EQ(s.GetFloat(Numbered("f", i), 12345.0f), floats[i]) << i;
         }
         for (size_t i = 0; i < strings.size(); ++i) {
-            EXPECT_EQ(s.GetString("s" + std::to_string(i), "default"), strings[i]) << i;
+            EXPECT_EQ(s.GetString(Numbered("s", i), "default"), strings[i]) << i;
         }
     });
 }
@@ -444,7 +453,7 @@ void CorruptPages(const std::string& dbPath) {
         auto store = SqlitePreferenceStore::Open(fs::path(dbPath).parent_path().string());
         ASSERT_NE(store, nullptr);
         for (int i = 0; i < 200; ++i)
-            store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+            store->SetString(Numbered("key", i), std::string(100, 'v'));
     }
     std::string bytes = ReadFile(dbPath);
     ASSERT_GT(bytes.size(), 8192u);
@@ -524,8 +533,8 @@ TEST_F(SqliteStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
     const long now = static_cast<long>(std::time(nullptr));
     std::vector<std::string> earlier;
     for (long t = now; t <= now + 2; ++t) {
-        earlier.push_back("prefs.sqlite3.damaged-" + std::to_string(t));
-        WriteFile(folder_.File(earlier.back()), "earlier " + std::to_string(t));
+        earlier.push_back(Numbered("prefs.sqlite3.damaged-", t));
+        WriteFile(folder_.File(earlier.back()), Numbered("earlier ", t));
     }
     WriteGarbage(DbPath());
 
