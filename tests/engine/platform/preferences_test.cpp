@@ -428,12 +428,25 @@ TEST_F(SqliteStoreTest, SaveFailureReportsFalseAndKeepsTheChanges) {
     EXPECT_THAT(store->Entries(), ElementsAre(IntEntry("level", 2)));
 }
 
-TEST_F(SqliteStoreTest, UnusableFolderFailsWithAnErrorInsteadOfCrashing) {
+TEST_F(SqliteStoreTest, UnusableFolderKeepsProgressInMemoryAndSavesOnceItIsFixed) {
     fs::create_directories(fs::path(folder_.Data()).parent_path());
     WriteFile(folder_.Data(), "a file where the folder should be");
     LogCapture log;
-    EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::kError), 1);
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->SavingFails());
+    store->SetInt("level", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetInt("level"), 2);
+    EXPECT_EQ(log.Count(LogLevel::kError), 1) << "said once, not at every save";
+
+    fs::remove(folder_.Data());
+    fs::create_directories(folder_.Data());
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->SavingFails());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("level"), 2);
 }
 
 // ---- Damaged files ---------------------------------------------------------------------------
