@@ -1,40 +1,28 @@
 #include "app/CommandLine.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
+#include <climits>
+#include <cstdint>
+
+#include "app/PlainNumber.h"
 
 namespace fp::app {
 namespace {
 
 bool ParseWhole(const std::string& text, long long& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = value;
+    std::uint64_t value = 0;
+    if (!ParsePlainWhole(text, value) || value > static_cast<std::uint64_t>(LLONG_MAX)) {
+        return false;
+    }
+    out = static_cast<long long>(value);
     return true;
 }
 
 bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
-    if (text.empty() || text[0] == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = value;
-    return true;
+    return ParsePlainWhole(text, out);
 }
 
 bool ParseSeconds(const std::string& text, double& out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    double value = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0' || !std::isfinite(value)) return false;
-    out = value;
-    return true;
+    return ParsePlainDecimal(text, out);
 }
 
 }  // namespace
@@ -118,6 +106,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             return false;
         }
     }
+    if (options.frames && options.seconds) {
+        error = "--frames and --seconds both say when to stop: give one";
+        return false;
+    }
     if (atGiven && !options.screenshot) {
         error = "--at goes with --screenshot";
         return false;
@@ -133,7 +125,7 @@ std::string Usage() {
     return "usage: frostpaw [options]\n"
            "  --headless            run the game loop without a window, GPU or sound card\n"
            "  --frames N            stop after N frames\n"
-           "  --seconds S           stop after S seconds of game time\n"
+           "  --seconds S           stop after S seconds of game time (not with --frames)\n"
            "  --seed N              seed the random generator, for a reproducible run\n"
            "  --data-dir DIR        keep saved progress in DIR (default: $XDG_DATA_HOME/frostpaw\n"
            "                        or ~/.local/share/frostpaw)\n"

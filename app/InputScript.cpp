@@ -1,10 +1,18 @@
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
+#include "app/PlainNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -16,11 +24,17 @@ constexpr double kTapSeconds = 0.1;
 constexpr int kDragSteps = 12;
 
 bool ToNumber(const std::string& word, double& out) {
-    if (word.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(word.c_str(), &end);
-    return errno == 0 && *end == '\0' && std::isfinite(out);
+    return ParsePlainDecimal(word, out);
+}
+
+// A screen coordinate: plain decimal that a float holds.
+bool ToCoordinate(const std::string& word, float& out) {
+    double value = 0;
+    if (!ToNumber(word, value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        return false;
+    }
+    out = static_cast<float>(value);
+    return true;
 }
 
 struct LineReader {
@@ -32,6 +46,11 @@ struct LineReader {
 }  // namespace
 
 bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, std::string& error) {
+    // Editors on some systems start UTF-8 files with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
     std::istringstream lines{std::string(text)};
     std::string raw;
     double now = 0;
@@ -51,14 +70,13 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, st
         ScriptCommand base;
         base.line = lineNumber;
 
-        // The optional trailing "finger N".
+        // The optional trailing "finger N", N one digit.
         auto readFinger = [&](ScriptCommand& c) {
             if (r.More() && r.words[r.at] == "finger") {
-                double n = 0;
-                if (r.at + 1 >= r.words.size() || !ToNumber(r.words[r.at + 1], n) || n < 0) {
-                    return false;
-                }
-                c.finger = static_cast<int>(n);
+                if (r.at + 1 >= r.words.size()) return false;
+                const std::string& n = r.words[r.at + 1];
+                if (n.size() != 1 || n[0] < '0' || n[0] > '9') return false;
+                c.finger = n[0] - '0';
                 r.at += 2;
             }
             return !r.More();
@@ -69,10 +87,10 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, st
                 c.widget = r.words[r.at++].substr(1);
                 return !c.widget.empty();
             }
-            double x = 0, y = 0;
-            if (r.at + 1 < r.words.size() && ToNumber(r.words[r.at], x) &&
-                ToNumber(r.words[r.at + 1], y)) {
-                c.point = Vector2{static_cast<float>(x), static_cast<float>(y)};
+            float x = 0, y = 0;
+            if (r.at + 1 < r.words.size() && ToCoordinate(r.words[r.at], x) &&
+                ToCoordinate(r.words[r.at + 1], y)) {
+                c.point = Vector2{x, y};
                 r.at += 2;
                 return true;
             }
@@ -90,6 +108,7 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, st
                 return fail(verb + " takes a number of seconds, 0 or more");
             }
             now = verb == "wait" ? now + seconds : std::max(now, seconds);
+            if (!std::isfinite(now)) return fail("the script's time runs past any number");
         } else if (verb == "down" || verb == "move" || verb == "up" || verb == "tap") {
             ScriptCommand c = base;
             if (!readPlace(c, verb == "up") || !readFinger(c)) {
@@ -104,25 +123,28 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, st
                 push(c, ScriptCommand::Kind::kTouchUp, now);
             }
         } else if (verb == "drag") {
-            double v[5];
-            if (r.words.size() < 6) return fail("drag takes X1 Y1 X2 Y2 SECONDS");
-            for (int i = 0; i < 5; ++i) {
-                if (!ToNumber(r.words[static_cast<std::size_t>(i) + 1], v[i])) {
-                    return fail("drag takes X1 Y1 X2 Y2 SECONDS");
-                }
+            const char* usage = "drag takes X1 Y1 X2 Y2 SECONDS, then optionally finger N";
+            float v[4];
+            double seconds = 0;
+            if (r.words.size() < 6 || !ToNumber(r.words[5], seconds) || seconds < 0) {
+                return fail(usage);
+            }
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (!ToCoordinate(r.words[i + 1], v[i])) return fail(usage);
             }
             r.at = 6;
             ScriptCommand c = base;
-            if (!readFinger(c) || v[4] < 0) return fail("drag takes X1 Y1 X2 Y2 SECONDS [finger N]");
-            const Vector2 from{float(v[0]), float(v[1])}, to{float(v[2]), float(v[3])};
+            if (!readFinger(c)) return fail(usage);
+            if (!std::isfinite(now + seconds)) return fail("the script's time runs past any number");
+            const Vector2 from{v[0], v[1]}, to{v[2], v[3]};
             c.point = from;
             push(c, ScriptCommand::Kind::kTouchDown, now);
             for (int i = 1; i <= kDragSteps; ++i) {
                 const float t = static_cast<float>(i) / kDragSteps;
                 c.point = from + (to - from) * t;
-                push(c, ScriptCommand::Kind::kTouchMove, now + v[4] * t);
+                push(c, ScriptCommand::Kind::kTouchMove, now + seconds * t);
             }
-            now += v[4];
+            now += seconds;
             push(c, ScriptCommand::Kind::kTouchUp, now);
         } else if (verb == "key") {
             if (r.words.size() != 3) return fail("key takes down, up or press and a key name");
@@ -152,6 +174,45 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, st
         }
     }
     return true;
+}
+
+bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        error = "the script " + path + " cannot be read: " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    bool ok = fstat(fd, &info) == 0;
+    if (ok && !S_ISREG(info.st_mode)) {
+        error = "the script " + path + " is not a regular file";
+        ok = false;
+    } else if (ok && static_cast<std::uintmax_t>(info.st_size) > kMaxScriptBytes) {
+        error = "the script " + path + " is larger than " +
+                std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        ok = false;
+    }
+    text.clear();
+    // Read one byte past the limit, so a file that grows meanwhile is still caught.
+    char buffer[65536];
+    while (ok) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            error = "the script " + path + " cannot be read: " + std::strerror(errno);
+            ok = false;
+        } else if (got == 0) {
+            break;
+        } else if (text.size() + static_cast<std::size_t>(got) > kMaxScriptBytes) {
+            error = "the script " + path + " is larger than " +
+                    std::to_string(kMaxScriptBytes >> 20) + " MiB";
+            ok = false;
+        } else {
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    close(fd);
+    return ok;
 }
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, const Scene& scene)
@@ -197,7 +258,11 @@ void ScriptPlayer::Poll(double unscaledTime, std::vector<InputEvent>& out) {
             }
             case Kind::kKeyDown: out.push_back(KeyDownEvent{c.key}); break;
             case Kind::kKeyUp: out.push_back(KeyUpEvent{c.key}); break;
-            case Kind::kText: out.push_back(TextTypedEvent{c.text}); break;
+            case Kind::kText:
+                for (const TextTypedEvent& piece : TextTypedEvent::Pieces(c.text)) {
+                    out.push_back(piece);
+                }
+                break;
         }
     }
 }

@@ -13,6 +13,7 @@
 //   key down NAME | key up NAME | key press NAME   keys by name ("W", "Space", "Escape");
 //                          press is down, then up 0.1 s later; the time moves on by 0.1 s
 //   type TEXT              typed text (the rest of the line)
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,15 @@ struct ScriptCommand {
     int line = 0;
 };
 
-// False with `error` naming the line for a command it cannot read.
+// False with `error` naming the line for a command it cannot read. Numbers are plain decimal
+// (no exponent, sign other than '-', hexadecimal or blank); times stay finite; fingers are 0-9.
+// A UTF-8 byte-order mark at the start is skipped.
 bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, std::string& error);
+
+// Reads a script: only a regular file of at most kMaxScriptBytes (a folder, a device or a pipe
+// that never ends are refused). False with `error` set.
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+bool ReadInputScriptFile(const std::string& path, std::string& text, std::string& error);
 
 // Replays parsed commands as an input source. Widget names are looked up when their command is
 // due, so they find widgets built after the start; one that is missing is skipped with a warning.

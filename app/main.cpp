@@ -23,7 +23,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Platform.h"
-#include "engine/platform/PreferenceMemoryStore.h"
+#include "engine/platform/PreferenceSalvage.h"
 #include "engine/platform/PreferenceSqliteStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UiEventSystem.h"
@@ -33,12 +33,26 @@ namespace {
 
 void RequestQuit(int) { fp::Application::Quit(); }
 
-std::unique_ptr<fp::PreferenceStore> OpenStore(const fp::app::Options& options) {
-    std::string folder =
-        options.dataDir ? *options.dataDir : fp::DataFolder::Default(fp::app::kDataFolderName);
-    if (auto store = fp::SqlitePreferenceStore::Open(folder)) return store;
-    fp::Log::Error("progress cannot be saved in ", folder, "; this run keeps it in memory only");
-    return std::make_unique<fp::MemoryPreferenceStore>();
+std::string DataFolderOf(const fp::app::Options& options) {
+    return options.dataDir ? *options.dataDir : fp::DataFolder::Default(fp::app::kDataFolderName);
+}
+
+// Prints the saved progress without opening the file for writing: nothing in the folder is
+// created, moved or changed, even when the file is damaged or the game is running.
+int DumpPrefs(const fp::app::Options& options) {
+    const std::string path = fp::SqlitePreferenceStore::FileIn(DataFolderOf(options));
+    const fp::PreferenceReadout readout = fp::PreferenceSalvage::Read(path);
+    if (!readout.readError.empty()) {
+        std::cerr << "frostpaw: " << readout.readError << "\n";
+        return 1;
+    }
+    if (!readout.damage.empty()) {
+        std::cerr << "frostpaw: " << path << " is damaged (" << readout.damage << "); "
+                  << readout.kept << " rows read back, " << readout.dropped
+                  << " dropped; the game sets the file aside when it starts\n";
+    }
+    std::cout << fp::PreferenceStore::ToJson(readout.rows.Entries()) << "\n";
+    return 0;
 }
 
 void BuildScene(fp::Scene& scene) {
@@ -68,16 +82,13 @@ int RunHeadless(const fp::app::Options& options, fp::Scene& scene, fp::InputSour
 
 // Null with the reason on stderr when the file cannot be read or has a bad line.
 std::unique_ptr<fp::app::ScriptPlayer> LoadScript(const std::string& path, const fp::Scene& scene) {
-    std::ifstream file(path);
-    if (!file) {
-        std::cerr << "frostpaw: the script " << path << " cannot be read\n";
+    std::string text, error;
+    if (!fp::app::ReadInputScriptFile(path, text, error)) {
+        std::cerr << "frostpaw: " << error << "\n";
         return nullptr;
     }
-    std::stringstream text;
-    text << file.rdbuf();
     std::vector<fp::app::ScriptCommand> commands;
-    std::string error;
-    if (!fp::app::ParseInputScript(text.str(), commands, error)) {
+    if (!fp::app::ParseInputScript(text, commands, error)) {
         std::cerr << "frostpaw: " << path << ", " << error << "\n";
         return nullptr;
     }
@@ -106,12 +117,8 @@ int main(int argc, char** argv) {
     fp::Random::Shared().Seed(options.seed ? *options.seed
                                            : static_cast<std::uint64_t>(std::time(nullptr)));
 
-    auto store = OpenStore(options);
-    if (options.dumpPrefs) {
-        std::cout << store->ToJson() << "\n";
-        return 0;
-    }
-    fp::Preferences::SetShared(std::move(store));
+    if (options.dumpPrefs) return DumpPrefs(options);
+    fp::Preferences::SetShared(fp::SqlitePreferenceStore::Open(DataFolderOf(options)));
 
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);

@@ -130,7 +130,7 @@ bool Input::Apply(const InputEvent& event, double time) {
                                    std::is_same_v<E, KeyDownEvent>);
             } else {
                 static_assert(std::is_same_v<E, TextTypedEvent>);
-                typedText_ += e.text;
+                typedText_ += e.text();
                 return true;
             }
         },

@@ -2,80 +2,77 @@
 
 #include <sqlite3.h>
 
-#include <climits>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PreferenceRows.h"
+#include "engine/platform/PreferenceSalvage.h"
 
 namespace fp {
 namespace {
 
+using prefs_sql::ColumnText;
+using prefs_sql::Statement;
+
 constexpr const char* kFileName = "prefs.sqlite3";
-// Only the game opens the file, so waiting long on a lock would just freeze a frame.
+// Only the game writes the file, so waiting long on a lock would just freeze a frame.
 constexpr int kBusyTimeoutMs = 250;
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
-    "('int','float','string')), value NOT NULL)";
+// Copy the log into the file every few commits, so the log stays a few pages long and each
+// commit overwrites blocks it already has: a growing file makes every sync also journal the
+// new size and blocks. The limit trims a log that grew past that once (a long transaction).
+constexpr const char* kLogPragmas =
+    "PRAGMA wal_autocheckpoint=8; PRAGMA journal_size_limit=65536";
 
-const char* KindName(PreferenceKind kind) {
-    switch (kind) {
-        case PreferenceKind::kInt:
-            return "int";
-        case PreferenceKind::kFloat:
-            return "float";
-        case PreferenceKind::kString:
-            return "string";
-    }
-    return "?";
-}
-
-std::string ColumnText(sqlite3_stmt* statement, int column) {
-    const unsigned char* text = sqlite3_column_text(statement, column);
-    if (!text) return {};
-    return std::string(reinterpret_cast<const char*>(text),
-                       static_cast<size_t>(sqlite3_column_bytes(statement, column)));
-}
-
-class Statement {
-public:
-    Statement() = default;
-    explicit Statement(sqlite3_stmt* statement) : statement_(statement) {}
-    ~Statement() { sqlite3_finalize(statement_); }
-    Statement(Statement&& other) noexcept : statement_(std::exchange(other.statement_, nullptr)) {}
-    Statement& operator=(Statement&& other) noexcept {
-        std::swap(statement_, other.statement_);
-        return *this;
-    }
-    sqlite3_stmt* get() const { return statement_; }
-
-private:
-    sqlite3_stmt* statement_ = nullptr;
-};
-
-// Why a connection attempt failed: damage means the file itself is unusable and may be set
-// aside; anything else (permissions, I/O, locks) must leave the file alone.
-struct ConnectError {
-    bool damaged = false;
+enum class Outcome { kReady, kDamaged, kUnwritable };
+struct ConnectResult {
+    Outcome outcome = Outcome::kReady;
     std::string reason;
 };
 
-bool IsDamageCode(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+// Errors that come from where the file lives, not from what it holds: the file must be left
+// alone. Everything else SQLite says about an existing file means it cannot serve as the store.
+bool IsEnvironmentCode(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_AUTH:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
 }
 
-// Moves the file and its WAL side files to an unused "<path>.damaged-<unix time>[-n]" name.
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+bool HasContent(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    return !ec && size > 0;
+}
+
+// Moves the file and its log side files to an unused "<path>.damaged-<unix time>[-n]" name.
 // Returns that name, or "" with `error` set.
 std::string SetAside(const std::string& path, std::string& error) {
     namespace fs = std::filesystem;
     const std::string base = path + ".damaged-" + std::to_string(std::time(nullptr));
     const char* suffixes[] = {"", "-wal", "-shm"};
     auto taken = [&](const std::string& name) {
-        std::error_code ignored;
         for (const char* suffix : suffixes) {
-            if (fs::exists(fs::symlink_status(name + suffix, ignored))) return true;
+            if (Exists(name + suffix)) return true;
         }
         return false;
     };
@@ -84,11 +81,11 @@ std::string SetAside(const std::string& path, std::string& error) {
 
     for (const char* suffix : suffixes) {
         const std::string from = path + suffix;
+        if (!Exists(from)) continue;
         std::error_code ec;
-        if (!fs::exists(fs::symlink_status(from, ec))) continue;
         fs::rename(from, target + suffix, ec);
         if (!ec) continue;
-        // A stale WAL left beside a fresh file would be replayed into it; it must go.
+        // A stale log left beside a fresh file would be replayed into it; it must go.
         std::error_code removeError;
         if (*suffix != '\0' && fs::remove(from, removeError)) continue;
         error = "cannot move " + from + " aside: " + ec.message();
@@ -101,217 +98,182 @@ std::string SetAside(const std::string& path, std::string& error) {
 
 struct SqlitePreferenceStore::Connection {
     ~Connection() {
-        upsert = Statement();
-        erase = Statement();
-        clear = Statement();
+        for (Statement* statement : {&begin, &commit, &rollback, &upsert, &erase, &clear}) {
+            *statement = Statement();
+        }
         sqlite3_close(db);
     }
 
     // Opens the file and loads it into `loaded`; on failure the caller discards the connection.
-    bool Connect(const std::string& path, PreferenceTable& loaded, ConnectError& error);
+    ConnectResult Connect(const std::string& path, PreferenceTable& loaded);
+    ConnectResult Fail(int code, std::string reason = {}) const {
+        if (reason.empty()) reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        return {IsEnvironmentCode(code) ? Outcome::kUnwritable : Outcome::kDamaged,
+                std::move(reason)};
+    }
+    ConnectResult FailLast() const { return Fail(sqlite3_extended_errcode(db)); }
     bool Exec(const char* sql) {
         return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     }
-    bool Prepare(const char* sql, Statement& out);
-    bool Fail(ConnectError& error, int code, std::string reason = {});
-    // Sets `exists`; fails when a prefs object exists with another shape.
-    bool CheckShape(bool& exists, ConnectError& error);
-    bool Load(PreferenceTable& loaded, ConnectError& error);
+    bool Prepare(const char* sql, Statement& out) { return prefs_sql::Prepare(db, sql, out); }
+    bool Load(PreferenceTable& loaded, ConnectResult& result);
 
     sqlite3* db = nullptr;
-    Statement upsert;
-    Statement erase;
-    Statement clear;
+    Statement begin, commit, rollback, upsert, erase, clear;
 };
 
-bool SqlitePreferenceStore::Connection::Fail(ConnectError& error, int code, std::string reason) {
-    error.damaged = IsDamageCode(code);
-    error.reason = reason.empty() ? std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(code))
-                                  : std::move(reason);
-    return false;
-}
-
-bool SqlitePreferenceStore::Connection::Prepare(const char* sql, Statement& out) {
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
-    out = Statement(statement);
-    return rc == SQLITE_OK;
-}
-
-bool SqlitePreferenceStore::Connection::Connect(const std::string& path, PreferenceTable& loaded,
-                                                ConnectError& error) {
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) return Fail(error, rc);
+ConnectResult SqlitePreferenceStore::Connection::Connect(const std::string& path,
+                                                         PreferenceTable& loaded) {
+    const bool existed = Exists(path);
+    int rc = sqlite3_open_v2(path.c_str(), &db,
+                             SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), nullptr);
+    if (rc != SQLITE_OK) return Fail(rc);
+    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::kUnwritable, "the file is read-only"};
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Judge the file before changing it, so a damaged one is set aside exactly as found: until
-    // it passes, closing must neither checkpoint its WAL into it nor delete that WAL.
+    // it passes, closing must neither checkpoint its log into it nor delete that log.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     {
         Statement check;
-        if (!Prepare("PRAGMA quick_check", check)) return Fail(error, sqlite3_errcode(db));
+        if (!Prepare("PRAGMA quick_check", check)) return FailLast();
         rc = sqlite3_step(check.get());
-        if (rc != SQLITE_ROW) return Fail(error, rc);
+        if (rc != SQLITE_ROW) return FailLast();
         if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
-            error = {true, verdict};
-            return false;
+            return {Outcome::kDamaged, verdict};
         }
     }  // an unfinished statement would hold a read transaction and block the switch to WAL
-    bool hasTable = false;
-    if (!CheckShape(hasTable, error) || (hasTable && !Load(loaded, error))) return false;
+    prefs_sql::Shape shape;
+    if (!prefs_sql::ReadShape(db, shape)) return FailLast();
+    if (shape == prefs_sql::Shape::kSameColumns || shape == prefs_sql::Shape::kOther) {
+        return {Outcome::kDamaged, "the prefs table has the wrong columns"};
+    }
+    const bool hasTable = shape == prefs_sql::Shape::kExact;
+    ConnectResult result;
+    if (hasTable && !Load(loaded, result)) return result;
 
     Statement mode;
-    if (!Prepare("PRAGMA journal_mode=WAL", mode)) return Fail(error, sqlite3_errcode(db));
-    rc = sqlite3_step(mode.get());
-    if (rc != SQLITE_ROW) return Fail(error, rc);
+    if (!Prepare("PRAGMA journal_mode=WAL", mode)) return FailLast();
+    if (sqlite3_step(mode.get()) != SQLITE_ROW) return FailLast();
     if (ColumnText(mode.get(), 0) != "wal") {
         Log::Warning("Preferences: ", path, " cannot use a write-ahead log; saves will be slower");
     }
+    mode = Statement();
     // FULL syncs the log on every commit: progress must survive power loss, not just a crash.
-    if (!Exec("PRAGMA synchronous=FULL")) return Fail(error, sqlite3_errcode(db));
-    if (!hasTable && !Exec(kCreateTable)) return Fail(error, sqlite3_errcode(db));
+    if (!Exec("PRAGMA synchronous=FULL") || !Exec(kLogPragmas)) return FailLast();
+    if (!hasTable && !Exec(prefs_sql::kCreateTable)) return FailLast();
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
-    if (!Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO "
+    // Every statement a save runs is compiled once, BEGIN and COMMIT included.
+    if (!Prepare("BEGIN IMMEDIATE", begin) || !Prepare("COMMIT", commit) ||
+        !Prepare("ROLLBACK", rollback) ||
+        !Prepare("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO "
                  "UPDATE SET kind = excluded.kind, value = excluded.value",
                  upsert) ||
         !Prepare("DELETE FROM prefs WHERE key = ?1", erase) ||
         !Prepare("DELETE FROM prefs", clear)) {
-        return Fail(error, sqlite3_errcode(db));
+        return FailLast();
     }
-    return true;
+    return {};
 }
 
-bool SqlitePreferenceStore::Connection::CheckShape(bool& exists, ConnectError& error) {
-    Statement type;
-    if (!Prepare("SELECT type FROM sqlite_master WHERE name = 'prefs'", type)) {
-        return Fail(error, sqlite3_errcode(db));
-    }
-    int rc = sqlite3_step(type.get());
-    exists = rc == SQLITE_ROW;
-    if (rc == SQLITE_DONE) return true;
-    if (rc != SQLITE_ROW) return Fail(error, rc);
-    if (ColumnText(type.get(), 0) != "table") {
-        error = {true, "prefs is not a table"};
-        return false;
-    }
-
-    struct Column {
-        const char* name;
-        const char* type;
-        int notNull;
-        int primaryKey;
-    };
-    const Column expected[] = {{"key", "TEXT", 1, 1}, {"kind", "TEXT", 1, 0}, {"value", "", 1, 0}};
-    Statement columns;
-    if (!Prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info('prefs') ORDER BY cid",
-                 columns)) {
-        return Fail(error, sqlite3_errcode(db));
-    }
-    size_t count = 0;
-    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        const Column* want = count < std::size(expected) ? &expected[count] : nullptr;
-        ++count;
-        if (!want || ColumnText(columns.get(), 0) != want->name ||
-            sqlite3_stricmp(ColumnText(columns.get(), 1).c_str(), want->type) != 0 ||
-            sqlite3_column_int(columns.get(), 2) != want->notNull ||
-            sqlite3_column_int(columns.get(), 3) != want->primaryKey) {
-            error = {true, "the prefs table has the wrong columns"};
-            return false;
-        }
-    }
-    if (rc != SQLITE_DONE) return Fail(error, rc);
-    if (count != std::size(expected)) {
-        error = {true, "the prefs table has the wrong columns"};
-        return false;
-    }
-    return true;
-}
-
-bool SqlitePreferenceStore::Connection::Load(PreferenceTable& loaded, ConnectError& error) {
+bool SqlitePreferenceStore::Connection::Load(PreferenceTable& loaded, ConnectResult& result) {
+    const std::string sql = std::string("SELECT ") + prefs_sql::kRowColumns + " FROM prefs";
     Statement rows;
-    if (!Prepare("SELECT key, kind, value, typeof(value) FROM prefs", rows)) {
-        return Fail(error, sqlite3_errcode(db));
+    if (!Prepare(sql.c_str(), rows)) {
+        result = FailLast();
+        return false;
     }
     int rc;
     while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW) {
         PreferenceEntry entry;
-        entry.key = ColumnText(rows.get(), 0);
-        const std::string kind = ColumnText(rows.get(), 1);
-        const std::string storedAs = ColumnText(rows.get(), 3);
-        bool valid = false;
-        if (kind == "int" && storedAs == "integer") {
-            sqlite3_int64 value = sqlite3_column_int64(rows.get(), 2);
-            valid = value >= INT_MIN && value <= INT_MAX;
-            entry.kind = PreferenceKind::kInt;
-            entry.intValue = static_cast<int>(value);
-        } else if (kind == "float" && storedAs == "real") {
-            valid = true;
-            entry.kind = PreferenceKind::kFloat;
-            entry.floatValue = static_cast<float>(sqlite3_column_double(rows.get(), 2));
-        } else if (kind == "string" && storedAs == "text") {
-            valid = true;
-            entry.kind = PreferenceKind::kString;
-            entry.stringValue = ColumnText(rows.get(), 2);
-        }
-        if (!valid) {
-            error = {true, "key '" + entry.key + "' holds " + storedAs + " as kind '" + kind + "'"};
+        std::string why;
+        if (!prefs_sql::DecodeRow(rows.get(), 0, entry, why)) {
+            result = {Outcome::kDamaged, why};
             return false;
         }
         loaded.Put(std::move(entry));
     }
-    if (rc != SQLITE_DONE) return Fail(error, rc);
+    if (rc != SQLITE_DONE) {
+        result = FailLast();
+        return false;
+    }
     return true;
 }
 
 SqlitePreferenceStore::SqlitePreferenceStore(std::string path) : path_(std::move(path)) {}
 
+std::string SqlitePreferenceStore::FileIn(const std::string& folder) {
+    return (std::filesystem::path(folder) / kFileName).string();
+}
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::string& folder) {
     namespace fs = std::filesystem;
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(FileIn(folder)));
     std::error_code ec;
     if (!folder.empty()) fs::create_directories(folder, ec);
     if (ec) {
-        Log::Error("Preferences: cannot create folder ", folder, ": ", ec.message());
-        return nullptr;
+        store->ReportFailing("cannot create the folder " + folder + ": " + ec.message());
+        return store;
     }
-    std::unique_ptr<SqlitePreferenceStore> store(
-        new SqlitePreferenceStore((fs::path(folder) / kFileName).string()));
-
-    auto connect = [&store](ConnectError& error) {
-        auto connection = std::make_unique<Connection>();
-        PreferenceTable loaded;
-        if (!connection->Connect(store->path_, loaded, error)) return false;
-        store->connection_ = std::move(connection);
-        store->cache_ = std::move(loaded);
-        return true;
-    };
-
-    ConnectError error;
-    if (connect(error)) return store;
-    if (!error.damaged) {
-        Log::Error("Preferences: cannot open ", store->path_, ": ", error.reason);
-        return nullptr;
-    }
-    std::string moveError;
-    const std::string aside = SetAside(store->path_, moveError);
-    if (aside.empty()) {
-        Log::Error("Preferences: ", store->path_, " is damaged (", error.reason, ") and ",
-                   moveError);
-        return nullptr;
-    }
-    const std::string damage = error.reason;
-    if (!connect(error)) {
-        Log::Error("Preferences: cannot open ", store->path_, ": ", error.reason);
-        return nullptr;
-    }
-    store->recoveredFromDamage_ = true;
-    Log::Warning("Preferences: ", store->path_, " was damaged (", damage, "); set it aside as ",
-                 aside, " and starting from defaults");
+    if (store->Establish(true) && store->rewriteAll_) store->Save();
     return store;
 }
 
+bool SqlitePreferenceStore::Establish(bool loadIntoCache) {
+    auto connection = std::make_unique<Connection>();
+    PreferenceTable loaded;
+    ConnectResult result;
+    std::optional<PreferenceReadout> readout;
+    if (!Exists(path_) && Exists(path_ + "-wal")) {
+        // SQLite would replay a log without its file into the fresh file it creates.
+        result = {Outcome::kDamaged, "the file is missing beside its write-ahead log"};
+    } else if (HasContent(path_ + "-wal") &&
+               !(readout = PreferenceSalvage::Read(path_))->damage.empty()) {
+        // A log left by another database must not be replayed into this file (SQLite would).
+        result = {Outcome::kDamaged, readout->damage};
+    } else {
+        result = connection->Connect(path_, loaded);
+    }
+    if (result.outcome == Outcome::kReady) {
+        connection_ = std::move(connection);
+        if (loadIntoCache) cache_ = std::move(loaded);
+        return true;
+    }
+    connection.reset();  // let go of the file before reading it again or moving it
+
+    if (!readout) readout = PreferenceSalvage::Read(path_);
+    if (result.outcome == Outcome::kUnwritable && readout->damage.empty()) {
+        if (loadIntoCache) cache_ = std::move(readout->rows);
+        ReportFailing(readout->readError.empty() ? result.reason
+                                                 : result.reason + "; " + readout->readError);
+        return false;
+    }
+    const std::string damage =
+        result.outcome == Outcome::kDamaged ? result.reason : readout->damage;
+    if (loadIntoCache) cache_ = std::move(readout->rows);
+
+    std::string moveError;
+    const std::string aside = SetAside(path_, moveError);
+    if (aside.empty()) {
+        ReportFailing("it is damaged (" + damage + ") and " + moveError);
+        return false;
+    }
+    recoveredFromDamage_ = true;
+    Log::Warning("Preferences: ", path_, " was damaged (", damage, "); set it aside as ", aside,
+                 ", kept ", readout->kept, " rows and dropped ", readout->dropped);
+    connection = std::make_unique<Connection>();
+    result = connection->Connect(path_, loaded);
+    if (result.outcome != Outcome::kReady) {
+        ReportFailing(result.reason);
+        return false;
+    }
+    connection_ = std::move(connection);
+    rewriteAll_ = true;
+    return true;
+}
+
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if ((!pending_.empty() || pendingDeleteAll_) && !Save()) {
+    if ((!pending_.empty() || pendingDeleteAll_ || rewriteAll_) && !Save()) {
         Log::Error("Preferences: changes to ", path_, " since the last save are lost");
     }
 }
@@ -361,58 +323,89 @@ void SqlitePreferenceStore::MarkWritten(const PreferenceEntry* entry) {
     if (entry) pending_[entry->key] = *entry;
 }
 
+void SqlitePreferenceStore::ReportFailing(const std::string& reason) {
+    if (savingFails_) return;
+    savingFails_ = true;
+    Log::Error("Preferences: progress cannot be saved to ", path_, " (", reason,
+               "); it is kept, and saving is tried again at every save");
+}
+
+void SqlitePreferenceStore::ReportSaving() {
+    if (!savingFails_) return;
+    savingFails_ = false;
+    Log::Info("Preferences: progress is saved to ", path_, " again");
+}
+
 bool SqlitePreferenceStore::Save() {
-    if (pending_.empty() && !pendingDeleteAll_) return true;
+    if (!connection_ && !Establish(false)) return false;
+    if (pending_.empty() && !pendingDeleteAll_ && !rewriteAll_) {
+        ReportSaving();
+        return true;
+    }
     std::string error;
     if (!WritePending(error)) {
-        Log::Error("Preferences: could not save ", path_, " (", error,
-                   "); the changes are kept for the next save");
+        ReportFailing(error);
         return false;
     }
     pending_.clear();
     pendingDeleteAll_ = false;
+    rewriteAll_ = false;
+    ReportSaving();
     return true;
 }
 
 bool SqlitePreferenceStore::WritePending(std::string& error) {
-    sqlite3* db = connection_->db;
+    Connection& c = *connection_;
     auto run = [](sqlite3_stmt* statement) {
         int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
         sqlite3_clear_bindings(statement);
         return rc == SQLITE_DONE;
     };
-    auto write = [&]() {
-        if (!connection_->Exec("BEGIN IMMEDIATE")) return false;
-        if (pendingDeleteAll_ && !run(connection_->clear.get())) return false;
-        for (const auto& [key, change] : pending_) {
-            sqlite3_stmt* statement = change ? connection_->upsert.get() : connection_->erase.get();
-            // The bound text outlives the step: bindings are cleared right after it.
-            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
-                              SQLITE_STATIC);
-            if (change) {
-                sqlite3_bind_text(statement, 2, KindName(change->kind), -1, SQLITE_STATIC);
-                switch (change->kind) {
-                    case PreferenceKind::kInt:
-                        sqlite3_bind_int(statement, 3, change->intValue);
-                        break;
-                    case PreferenceKind::kFloat:
-                        sqlite3_bind_double(statement, 3, change->floatValue);
-                        break;
-                    case PreferenceKind::kString:
-                        sqlite3_bind_text(statement, 3, change->stringValue.data(),
-                                          static_cast<int>(change->stringValue.size()),
-                                          SQLITE_STATIC);
-                        break;
-                }
-            }
-            if (!run(statement)) return false;
+    auto upsert = [&](const PreferenceEntry& entry) {
+        sqlite3_stmt* statement = c.upsert.get();
+        // The bound text outlives the step: bindings are cleared right after it.
+        sqlite3_bind_text(statement, 1, entry.key.data(), static_cast<int>(entry.key.size()),
+                          SQLITE_STATIC);
+        sqlite3_bind_text(statement, 2, prefs_sql::KindName(entry.kind), -1, SQLITE_STATIC);
+        switch (entry.kind) {
+            case PreferenceKind::kInt:
+                sqlite3_bind_int(statement, 3, entry.intValue);
+                break;
+            case PreferenceKind::kFloat:
+                sqlite3_bind_double(statement, 3, entry.floatValue);
+                break;
+            case PreferenceKind::kString:
+                sqlite3_bind_text(statement, 3, entry.stringValue.data(),
+                                  static_cast<int>(entry.stringValue.size()), SQLITE_STATIC);
+                break;
         }
-        return connection_->Exec("COMMIT");
+        return run(statement);
+    };
+    auto write = [&]() {
+        if (!run(c.begin.get())) return false;
+        if (rewriteAll_) {
+            if (!run(c.clear.get())) return false;
+            for (const PreferenceEntry& entry : cache_.Entries()) {
+                if (!upsert(entry)) return false;
+            }
+            return run(c.commit.get());
+        }
+        if (pendingDeleteAll_ && !run(c.clear.get())) return false;
+        for (const auto& [key, change] : pending_) {
+            if (change) {
+                if (!upsert(*change)) return false;
+                continue;
+            }
+            sqlite3_bind_text(c.erase.get(), 1, key.data(), static_cast<int>(key.size()),
+                              SQLITE_STATIC);
+            if (!run(c.erase.get())) return false;
+        }
+        return run(c.commit.get());
     };
     if (write()) return true;
-    error = sqlite3_errmsg(db);
-    if (!sqlite3_get_autocommit(db)) connection_->Exec("ROLLBACK");
+    error = sqlite3_errmsg(c.db);
+    if (!sqlite3_get_autocommit(c.db)) run(c.rollback.get());
     return false;
 }
 

@@ -23,8 +23,12 @@ double ShortestDecimal(float value) {
 }  // namespace
 
 std::string PreferenceStore::ToJson() const {
+    return ToJson(Entries());
+}
+
+std::string PreferenceStore::ToJson(const std::vector<PreferenceEntry>& entries) {
     nlohmann::json object = nlohmann::json::object();
-    for (const PreferenceEntry& entry : Entries()) {
+    for (const PreferenceEntry& entry : entries) {
         switch (entry.kind) {
             case PreferenceKind::kInt:
                 object[entry.key] = entry.intValue;

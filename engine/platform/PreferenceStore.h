@@ -38,12 +38,16 @@ public:
     // True once every change is committed. On failure the error is logged and the changes stay
     // pending for the next Save.
     virtual bool Save() = 0;
+    // True while progress cannot be written (the last Save failed, or the file could only be
+    // read). The HUD asks this to tell the player that progress is not being saved.
+    virtual bool SavingFails() const { return false; }
 
     // Sorted by key (byte order).
     virtual std::vector<PreferenceEntry> Entries() const = 0;
 
     // A JSON object key -> value; infinite floats, which JSON cannot hold, come out as null.
     std::string ToJson() const;
+    static std::string ToJson(const std::vector<PreferenceEntry>& entries);
 };
 
 }  // namespace fp

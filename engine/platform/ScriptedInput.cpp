@@ -51,8 +51,9 @@ ScriptedInput& ScriptedInput::KeyDown(KeyCode key) {
 ScriptedInput& ScriptedInput::KeyUp(KeyCode key) {
     return Push(KeyUpEvent{key});
 }
-ScriptedInput& ScriptedInput::TypeText(std::string text) {
-    return Push(TextTypedEvent{std::move(text)});
+ScriptedInput& ScriptedInput::TypeText(std::string_view text) {
+    for (const TextTypedEvent& piece : TextTypedEvent::Pieces(text)) Push(piece);
+    return *this;
 }
 
 void ScriptedInput::Poll(double unscaledTime, std::vector<InputEvent>& out) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math/Vector2.h"
@@ -30,7 +31,7 @@ public:
     ScriptedInput& MouseScroll(Vector2 delta);
     ScriptedInput& KeyDown(KeyCode key);
     ScriptedInput& KeyUp(KeyCode key);
-    ScriptedInput& TypeText(std::string text);
+    ScriptedInput& TypeText(std::string_view text);
 
     void Poll(double unscaledTime, std::vector<InputEvent>& out) override;
 

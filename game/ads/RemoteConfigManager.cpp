@@ -1,6 +1,10 @@
 #include "game/ads/RemoteConfigManager.h"
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -57,12 +61,30 @@ bool RemoteConfigManager::GetBool(const std::string& key, bool fallback) const {
 
 int RemoteConfigManager::GetInt(const std::string& key, int fallback) const {
     auto it = values_->object.find(key);
-    return it != values_->object.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == values_->object.end() || !it->is_number()) return fallback;
+    // Read through the widest types so a value beyond int is seen, not wrapped.
+    const bool fits = it->is_number_unsigned()  ? it->get<std::uint64_t>() <= INT_MAX
+                      : it->is_number_integer() ? it->get<std::int64_t>() >= INT_MIN &&
+                                                      it->get<std::int64_t>() <= INT_MAX
+                                                : false;
+    if (!fits) {
+        Log::Warning("remote configuration: ", key, " = ", it->dump(),
+                     " is not a whole number that fits an int; using ", fallback);
+        return fallback;
+    }
+    return static_cast<int>(it->get<std::int64_t>());
 }
 
 float RemoteConfigManager::GetFloat(const std::string& key, float fallback) const {
     auto it = values_->object.find(key);
-    return it != values_->object.end() && it->is_number() ? it->get<float>() : fallback;
+    if (it == values_->object.end() || !it->is_number()) return fallback;
+    const double value = it->get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) {
+        Log::Warning("remote configuration: ", key, " = ", it->dump(),
+                     " does not fit a float; using ", fallback);
+        return fallback;
+    }
+    return static_cast<float>(value);
 }
 
 }  // namespace fp

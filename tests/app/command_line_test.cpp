@@ -8,18 +8,22 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
     Options o;
     std::string error;
-    ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "30", "--seconds", "2.5", "--seed",
-                                  "99", "--data-dir", "/tmp/x", "--platform", "iphone",
-                                  "--dump-prefs"},
+    ASSERT_TRUE(ParseCommandLine({"--headless", "--frames", "30", "--seed", "99", "--data-dir",
+                                  "/tmp/x", "--platform", "iphone", "--dump-prefs"},
                                  o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 30);
-    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_FALSE(o.seconds.has_value());
     EXPECT_EQ(o.seed, 99u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
     EXPECT_EQ(o.platform, PlatformKind::kIPhone);
     EXPECT_TRUE(o.dumpPrefs);
+
+    Options timed;
+    ASSERT_TRUE(ParseCommandLine({"--seconds", "2.5"}, timed, error)) << error;
+    EXPECT_DOUBLE_EQ(*timed.seconds, 2.5);
+    EXPECT_FALSE(timed.frames.has_value());
 }
 
 TEST(CommandLineTest, ReadsTheOptionsForLookingAtTheGame) {
@@ -37,29 +41,41 @@ TEST(CommandLineTest, ReadsTheOptionsForLookingAtTheGame) {
 
 struct BadCase {
     std::vector<std::string> args;
-    const char* why;
+    const char* named;  // the option the message must name
 };
 
-TEST(CommandLineTest, RefusesBadInputWithAReason) {
+TEST(CommandLineTest, RefusesBadInputNamingTheOption) {
     const BadCase cases[] = {
-        {{"--frames"}, "missing value"},
-        {{"--frames", "-3"}, "negative frames"},
-        {{"--frames", "12x"}, "trailing junk"},
-        {{"--seconds", "nan"}, "not finite"},
-        {{"--seed", "-1"}, "negative seed"},
-        {{"--platform", "toaster"}, "unknown platform"},
-        {{"--data-dir", ""}, "empty folder"},
-        {{"--fly"}, "unknown option"},
-        {{"--at", "2"}, "a screenshot time without a screenshot"},
-        {{"--screenshot", "a.png", "--headless"}, "a screenshot without a window"},
-        {{"--screenshot", "a.png", "--at", "-1"}, "negative screenshot time"},
-        {{"--script", ""}, "empty script file"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--frames", "12x"}, "--frames"},
+        {{"--frames", " 12"}, "--frames"},
+        {{"--frames", "+12"}, "--frames"},
+        {{"--frames", "0x10"}, "--frames"},
+        {{"--frames", "99999999999999999999"}, "--frames"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "1e3"}, "--seconds"},
+        {{"--seconds", "0x1p3"}, "--seconds"},
+        {{"--seconds", "-1"}, "--seconds"},
+        {{"--frames", "10", "--seconds", "2"}, "--seconds"},
+        {{"--seed", "-1"}, "--seed"},
+        {{"--seed", "18446744073709551616"}, "--seed"},
+        {{"--platform", "toaster"}, "--platform"},
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--fly"}, "--fly"},
+        {{"--at", "2"}, "--at"},
+        {{"--screenshot", "a.png", "--headless"}, "--screenshot"},
+        {{"--screenshot", "a.png", "--at", "-1"}, "--at"},
+        {{"--script", ""}, "--script"},
     };
     for (const BadCase& c : cases) {
         Options o;
         std::string error;
-        EXPECT_FALSE(ParseCommandLine(c.args, o, error)) << c.why;
-        EXPECT_FALSE(error.empty()) << c.why;
+        std::string args;
+        for (const std::string& a : c.args) args += a + " ";
+        EXPECT_FALSE(ParseCommandLine(c.args, o, error)) << args;
+        EXPECT_NE(error.find(c.named), std::string::npos) << args << "-> " << error;
     }
 }
 

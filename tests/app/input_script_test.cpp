@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -49,7 +53,8 @@ TEST(InputScript, TimesFollowWaitsAtsTapsAndPresses) {
 }
 
 TEST(InputScript, RefusesBadLinesNamingTheLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, const char*> cases[] = {
         {"wait\n", "line 1"},
         {"tap 1 2\nwait -1\n", "line 2"},
         {"down 10\n", "line 1"},
@@ -57,6 +62,19 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
         {"key hold W\n", "line 1"},
         {"\n\njump 1 2\n", "line 3"},
         {"drag 0 0 10\n", "line 1"},
+        {"up finger 1e11\n", "line 1"},
+        {"up finger 10\n", "line 1"},
+        {"up finger -1\n", "line 1"},
+        {"tap 1 2 finger 1.5\n", "line 1"},
+        {"wait 0x10\n", "line 1"},
+        {"wait 1e3\n", "line 1"},
+        {"wait inf\n", "line 1"},
+        {"wait nan\n", "line 1"},
+        {"wait +1\n", "line 1"},
+        {"tap 1 2\nwait 1\0\n"sv, "line 2"},
+        {"tap 1e40 2\n", "line 1"},
+        {"tap 1 99999999999999999999999999999999999999999\n", "line 1"},
+        {"drag 0 0 10 10 -1\n", "line 1"},
     };
     for (const auto& [text, where] : cases) {
         std::vector<ScriptCommand> commands;
@@ -64,6 +82,58 @@ TEST(InputScript, RefusesBadLinesNamingTheLine) {
         EXPECT_FALSE(ParseInputScript(text, commands, error)) << text;
         EXPECT_NE(error.find(where), std::string::npos) << text << " -> " << error;
     }
+}
+
+TEST(InputScript, TimeThatWouldBecomeInfiniteIsRefusedAtTheLineThatOverflows) {
+    const std::string huge = "1" + std::string(308, '0');
+    for (const std::string& text : {"wait " + huge + "\nwait " + huge + "\n",
+                                    "wait " + huge + "\ndrag 0 0 1 1 " + huge + "\n"}) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(text, commands, error));
+        EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+    }
+}
+
+TEST(InputScript, AByteOrderMarkAtTheStartIsSkipped) {
+    const auto commands = Parse("\xEF\xBB\xBFtap 1 2\n");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].point, (Vector2{1, 2}));
+}
+
+TEST(InputScript, OnlyABoundedRegularFileIsRead) {
+    const std::string folder = ::testing::TempDir() + "/fp-script-files";
+    std::filesystem::create_directories(folder);
+    const std::string good = folder + "/good.txt", big = folder + "/big.txt";
+    std::ofstream(good) << "tap 1 2\n";
+    {
+        std::ofstream out(big);
+        out << "wait 1\n";
+    }
+    std::filesystem::resize_file(big, kMaxScriptBytes + 1);
+    struct Case {
+        std::string path;
+        bool reads;
+        const char* says;
+    };
+    const Case cases[] = {
+        {good, true, ""},
+        {folder, false, "not a regular file"},
+        {"/dev/zero", false, "not a regular file"},
+        {big, false, "larger than 16 MiB"},
+        {folder + "/missing.txt", false, "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        std::string text, error;
+        EXPECT_EQ(ReadInputScriptFile(c.path, text, error), c.reads) << c.path;
+        if (c.reads) {
+            EXPECT_EQ(text, "tap 1 2\n");
+        } else {
+            EXPECT_NE(error.find(c.says), std::string::npos) << c.path << " -> " << error;
+            EXPECT_NE(error.find(c.path), std::string::npos) << error;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(InputScript, PlaysEventsWhenDueAndLiftsAFingerWhereItLastWas) {

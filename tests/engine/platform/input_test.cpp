@@ -260,6 +260,24 @@ TEST_F(InputTest, ScrollAndTextLastOneFrame) {
     EXPECT_EQ(input.TypedText(), "");
 }
 
+TEST_F(InputTest, LongTypedTextArrivesWholeWithoutSplittingACharacter) {
+    // 15 ASCII bytes put the euro sign (3 bytes) across the first event's end.
+    const std::string text = std::string(15, 'a') + "\xE2\x82\xAC" + std::string(40, 'b') + "\xF0\x9F\x98\x80";
+    const std::vector<TextTypedEvent> pieces = TextTypedEvent::Pieces(text);
+    ASSERT_GT(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].text(), std::string(15, 'a'));
+    std::string joined;
+    for (const TextTypedEvent& piece : pieces) {
+        EXPECT_LE(piece.text().size(), TextTypedEvent::kCapacity);
+        joined += piece.text();
+    }
+    EXPECT_EQ(joined, text);
+
+    script.TypeText(text);
+    Frame();
+    EXPECT_EQ(input.TypedText(), text);
+}
+
 // --- Sources ---------------------------------------------------------------------------------
 
 TEST_F(InputTest, SwitchingSourcesReleasesWhatWasHeld) {

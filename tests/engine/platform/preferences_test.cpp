@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceMemoryStore.h"
+#include "engine/platform/PreferenceSalvage.h"
 #include "engine/platform/PreferenceSqliteStore.h"
 #include "engine/platform/Preferences.h"
 
@@ -52,6 +57,14 @@ private:
     fs::path root_;
     std::string data_;
 };
+
+// Prefix and number joined by appending: GCC 12 at -O3 reports a false -Wrestrict overlap for
+// `"text" + std::to_string(n)`, which inserts at the front of the temporary.
+std::string Numbered(std::string_view prefix, long long number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -190,20 +203,20 @@ TYPED_TEST(PreferenceStoreTest, ValuesOfEveryTypeRoundTripExactly) {
     const std::vector<std::string> strings = {"", "snow", std::string("nul\0inside", 10),
                                               std::string(100000, 'x')};
     PreferenceStore& store = *this->store_;
-    for (size_t i = 0; i < ints.size(); ++i) store.SetInt("i" + std::to_string(i), ints[i]);
-    for (size_t i = 0; i < floats.size(); ++i) store.SetFloat("f" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < ints.size(); ++i) store.SetInt(Numbered("i", i), ints[i]);
+    for (size_t i = 0; i < floats.size(); ++i) store.SetFloat(Numbered("f", i), floats[i]);
     for (size_t i = 0; i < strings.size(); ++i) {
-        store.SetString("s" + std::to_string(i), strings[i]);
+        store.SetString(Numbered("s", i), strings[i]);
     }
     this->CheckNowAndAfterReopen([&](PreferenceStore& s) {
         for (size_t i = 0; i < ints.size(); ++i) {
-            EXPECT_EQ(s.GetInt("i" + std::to_string(i), 12345), ints[i]) << i;
+            EXPECT_EQ(s.GetInt(Numbered("i", i), 12345), ints[i]) << i;
         }
         for (size_t i = 0; i < floats.size(); ++i) {
-            EXPECT_EQ(s.GetFloat("f" + std::to_string(i), 12345.0f), floats[i]) << i;
+            EXPECT_EQ(s.GetFloat(Numbered("f", i), 12345.0f), floats[i]) << i;
         }
         for (size_t i = 0; i < strings.size(); ++i) {
-            EXPECT_EQ(s.GetString("s" + std::to_string(i), "default"), strings[i]) << i;
+            EXPECT_EQ(s.GetString(Numbered("s", i), "default"), strings[i]) << i;
         }
     });
 }
@@ -419,12 +432,25 @@ TEST_F(SqliteStoreTest, SaveFailureReportsFalseAndKeepsTheChanges) {
     EXPECT_THAT(store->Entries(), ElementsAre(IntEntry("level", 2)));
 }
 
-TEST_F(SqliteStoreTest, UnusableFolderFailsWithAnErrorInsteadOfCrashing) {
+TEST_F(SqliteStoreTest, UnusableFolderKeepsProgressInMemoryAndSavesOnceItIsFixed) {
     fs::create_directories(fs::path(folder_.Data()).parent_path());
     WriteFile(folder_.Data(), "a file where the folder should be");
     LogCapture log;
-    EXPECT_EQ(Open(), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::kError), 1);
+    auto store = Open();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->SavingFails());
+    store->SetInt("level", 2);
+    EXPECT_FALSE(store->Save());
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(store->GetInt("level"), 2);
+    EXPECT_EQ(log.Count(LogLevel::kError), 1) << "said once, not at every save";
+
+    fs::remove(folder_.Data());
+    fs::create_directories(folder_.Data());
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->SavingFails());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("level"), 2);
 }
 
 // ---- Damaged files ---------------------------------------------------------------------------
@@ -444,7 +470,7 @@ void CorruptPages(const std::string& dbPath) {
         auto store = SqlitePreferenceStore::Open(fs::path(dbPath).parent_path().string());
         ASSERT_NE(store, nullptr);
         for (int i = 0; i < 200; ++i)
-            store->SetString("key" + std::to_string(i), std::string(100, 'v'));
+            store->SetString(Numbered("key", i), std::string(100, 'v'));
     }
     std::string bytes = ReadFile(dbPath);
     ASSERT_GT(bytes.size(), 8192u);
@@ -524,8 +550,8 @@ TEST_F(SqliteStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
     const long now = static_cast<long>(std::time(nullptr));
     std::vector<std::string> earlier;
     for (long t = now; t <= now + 2; ++t) {
-        earlier.push_back("prefs.sqlite3.damaged-" + std::to_string(t));
-        WriteFile(folder_.File(earlier.back()), "earlier " + std::to_string(t));
+        earlier.push_back(Numbered("prefs.sqlite3.damaged-", t));
+        WriteFile(folder_.File(earlier.back()), Numbered("earlier ", t));
     }
     WriteGarbage(DbPath());
 
@@ -542,6 +568,272 @@ TEST_F(SqliteStoreTest, EarlierSetAsideFilesAreNeverOverwritten) {
             ReadFile(item.path().string()).find("not a database") != std::string::npos;
     }
     EXPECT_EQ(holdingGarbage, 1u);
+}
+
+// ---- Keeping what a damaged file still holds -------------------------------------------------
+
+constexpr int kSavedRows = 86;
+
+// The rows every salvage case starts from: ints, floats and strings long enough that the table
+// spans several pages.
+PreferenceEntry SavedRow(int i) {
+    char key[8];
+    std::snprintf(key, sizeof key, "row%02d", i);
+    switch (i % 3) {
+        case 0:
+            return IntEntry(key, i * 1000);
+        case 1:
+            return FloatEntry(key, static_cast<float>(i) + 0.5f);
+        default:
+            return StringEntry(key, std::string(400, static_cast<char>('a' + i % 26)));
+    }
+}
+
+void WriteSavedRows(const std::string& folder) {
+    auto store = SqlitePreferenceStore::Open(folder);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < kSavedRows; ++i) {
+        const PreferenceEntry row = SavedRow(i);
+        if (row.kind == PreferenceKind::kInt) store->SetInt(row.key, row.intValue);
+        if (row.kind == PreferenceKind::kFloat) store->SetFloat(row.key, row.floatValue);
+        if (row.kind == PreferenceKind::kString) store->SetString(row.key, row.stringValue);
+    }
+    ASSERT_TRUE(store->Save());
+}
+
+struct Page {
+    std::uint32_t number;
+    int cells;
+};
+
+std::uint32_t BigEndian(const std::string& bytes, std::size_t at, int width) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < width; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The table's leaf pages in rowid order, read from its interior root page.
+std::vector<Page> TableLeaves(const std::string& dbPath, std::uint32_t& pageSize) {
+    std::uint32_t root = 0;
+    {
+        RawDb raw(dbPath);
+        root = static_cast<std::uint32_t>(
+            std::stoul(raw.Query("SELECT rootpage FROM sqlite_master WHERE name = 'prefs'")[0][0]));
+        pageSize = static_cast<std::uint32_t>(std::stoul(raw.Query("PRAGMA page_size")[0][0]));
+    }
+    const std::string bytes = ReadFile(dbPath);
+    const std::size_t at = (root - 1) * std::size_t{pageSize};
+    std::vector<Page> leaves;
+    if (static_cast<unsigned char>(bytes[at]) != 0x05) return leaves;  // not an interior page
+    const int cells = static_cast<int>(BigEndian(bytes, at + 3, 2));
+    std::vector<std::uint32_t> numbers;
+    for (int i = 0; i < cells; ++i) {
+        numbers.push_back(BigEndian(bytes, at + BigEndian(bytes, at + 12 + 2 * i, 2), 4));
+    }
+    numbers.push_back(BigEndian(bytes, at + 8, 4));
+    for (std::uint32_t number : numbers) {
+        const std::size_t leaf = (number - 1) * std::size_t{pageSize};
+        leaves.push_back({number, static_cast<int>(BigEndian(bytes, leaf + 3, 2))});
+    }
+    return leaves;
+}
+
+void Scribble(const std::string& dbPath, std::uint32_t page, std::uint32_t pageSize) {
+    std::string bytes = ReadFile(dbPath);
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>((page - 1) * pageSize), pageSize,
+                '\xA5');
+    WriteFile(dbPath, bytes);
+}
+
+struct SalvageCase {
+    const char* name;
+    // Damages the saved file; answers how many rows it made unreadable or invalid.
+    int (*damage)(const std::string& dbPath);
+    const char* logSays;
+};
+
+int HeaderByte47(const std::string& dbPath) {
+    std::string bytes = ReadFile(dbPath);
+    EXPECT_EQ(bytes[47], '\x04');
+    bytes[47] = '\x05';  // schema format 5, which SQLite refuses as "unsupported file format"
+    WriteFile(dbPath, bytes);
+    return 0;
+}
+
+int KindNotMatchingValue(const std::string& dbPath) {
+    RawDb(dbPath).Exec("UPDATE prefs SET value = 'not a number' WHERE key = 'row00'");
+    return 1;
+}
+
+int IntBeyond32Bits(const std::string& dbPath) {
+    RawDb(dbPath).Exec("UPDATE prefs SET value = 5000000000 WHERE key = 'row03'");
+    return 1;
+}
+
+int BlobValue(const std::string& dbPath) {
+    RawDb(dbPath).Exec("UPDATE prefs SET value = x'0102' WHERE key = 'row02'");
+    return 1;
+}
+
+int NullForcedIn(const std::string& dbPath) {
+    // NOT NULL cannot be switched off; loosen the declaration, write the NULL, restore it.
+    {
+        RawDb raw(dbPath);
+        raw.Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                 "replace(sql, 'value NOT NULL', 'value') WHERE name = 'prefs'");
+    }
+    {
+        RawDb raw(dbPath);
+        raw.Exec("UPDATE prefs SET value = NULL WHERE key = 'row01'");
+        raw.Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                 "replace(sql, 'value)', 'value NOT NULL)') WHERE name = 'prefs'");
+    }
+    return 1;
+}
+
+int DamagedIndexPage(const std::string& dbPath) {
+    std::uint32_t pageSize = 0, index = 0;
+    TableLeaves(dbPath, pageSize);
+    {
+        RawDb raw(dbPath);
+        index = static_cast<std::uint32_t>(std::stoul(
+            raw.Query("SELECT rootpage FROM sqlite_master WHERE type = 'index'")[0][0]));
+    }
+    Scribble(dbPath, index, pageSize);
+    return 0;
+}
+
+int DamagedLastTablePage(const std::string& dbPath) {
+    std::uint32_t pageSize = 0;
+    const std::vector<Page> leaves = TableLeaves(dbPath, pageSize);
+    EXPECT_GE(leaves.size(), 3u);
+    if (leaves.empty()) return 0;
+    Scribble(dbPath, leaves.back().number, pageSize);
+    return leaves.back().cells;
+}
+
+int DamagedMiddleTablePage(const std::string& dbPath) {
+    std::uint32_t pageSize = 0;
+    const std::vector<Page> leaves = TableLeaves(dbPath, pageSize);
+    EXPECT_GE(leaves.size(), 3u);
+    if (leaves.size() < 3) return 0;
+    Scribble(dbPath, leaves[1].number, pageSize);
+    return leaves[1].cells;
+}
+
+int LogOfAnotherDatabase(const std::string& dbPath) {
+    const std::string other = dbPath + ".other";
+    {
+        RawDb raw(other);
+        raw.Exec("PRAGMA journal_mode = WAL; CREATE TABLE notes(text); "
+                 "INSERT INTO notes VALUES(randomblob(3000))");
+        fs::copy_file(other + "-wal", dbPath + "-wal");
+    }
+    fs::remove(other);
+    return 0;
+}
+
+class SalvageTest : public SqliteStoreTest, public ::testing::WithParamInterface<SalvageCase> {};
+
+TEST_P(SalvageTest, SetsTheFileAsideAndCarriesEveryRowThatReadsBack) {
+    WriteSavedRows(folder_.Data());
+    const int lost = GetParam().damage(DbPath());
+    const std::string damagedBytes = ReadFile(DbPath());
+    const int kept = kSavedRows - lost;
+
+    {
+        LogCapture log;
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->RecoveredFromDamage());
+        EXPECT_FALSE(store->SavingFails());
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::kWarning);
+        const std::string counts = "kept " + std::to_string(kept) + " rows and dropped " +
+                                   std::to_string(lost);
+        EXPECT_TRUE(log.Contains(counts)) << log.Lines()[0].text;
+        EXPECT_TRUE(log.Contains(GetParam().logSays)) << log.Lines()[0].text;
+        EXPECT_EQ(store->Entries().size(), static_cast<size_t>(kept));
+    }
+    // Kept rows are in the fresh file, exactly as saved; the damaged one is set aside as found.
+    LogCapture log;
+    auto store = Open();
+    EXPECT_FALSE(store->RecoveredFromDamage());
+    EXPECT_THAT(log.Lines(), IsEmpty());
+    const std::vector<PreferenceEntry> entries = store->Entries();
+    EXPECT_EQ(entries.size(), static_cast<size_t>(kept));
+    for (const PreferenceEntry& entry : entries) {
+        EXPECT_EQ(entry, SavedRow(std::stoi(entry.key.substr(3)))) << entry.key;
+    }
+    size_t setAside = 0;
+    for (const auto& item : fs::directory_iterator(folder_.Data())) {
+        const std::string name = item.path().filename().string();
+        const bool sideFile = name.find("-wal") != std::string::npos ||
+                              name.find("-shm") != std::string::npos;
+        if (name.find(".damaged-") == std::string::npos || sideFile) continue;
+        ++setAside;
+        EXPECT_TRUE(ReadFile(item.path().string()) == damagedBytes) << name;
+    }
+    EXPECT_EQ(setAside, 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, SalvageTest,
+    ::testing::Values(SalvageCase{"HeaderByte47", HeaderByte47, "unsupported file format"},
+                      SalvageCase{"KindNotMatchingValue", KindNotMatchingValue,
+                                  "holds text as kind 'int'"},
+                      SalvageCase{"IntBeyond32Bits", IntBeyond32Bits, "beyond 32 bits"},
+                      SalvageCase{"BlobValue", BlobValue, "holds blob as kind 'string'"},
+                      SalvageCase{"NullForcedIn", NullForcedIn, "NULL value in prefs.value"},
+                      SalvageCase{"DamagedIndexPage", DamagedIndexPage, "damaged"},
+                      SalvageCase{"DamagedLastTablePage", DamagedLastTablePage, "damaged"},
+                      SalvageCase{"DamagedMiddleTablePage", DamagedMiddleTablePage, "damaged"},
+                      SalvageCase{"LogOfAnotherDatabase", LogOfAnotherDatabase,
+                                  "write-ahead log does not belong"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Looking without touching ----------------------------------------------------------------
+
+// Every file of a folder with its bytes and permissions.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& item : fs::directory_iterator(folder, ec)) {
+        const auto perms = static_cast<int>(fs::status(item.path()).permissions());
+        files[item.path().filename().string()] =
+            std::to_string(perms) + ":" + ReadFile(item.path().string());
+    }
+    return files;
+}
+
+TEST_F(SqliteStoreTest, ReadingForADumpChangesNoFileAndSeesTheRunningGamesLastSave) {
+    auto game = Open();
+    ASSERT_NE(game, nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        game->SetInt("level", i);
+        ASSERT_TRUE(game->Save());
+    }
+    ASSERT_TRUE(fs::exists(DbPath() + "-wal"));
+    const auto before = Snapshot(folder_.Data());
+    PreferenceReadout seen = PreferenceSalvage::Read(DbPath());
+    EXPECT_EQ(Snapshot(folder_.Data()), before);
+    EXPECT_TRUE(seen.damage.empty()) << seen.damage;
+    EXPECT_EQ(seen.rows.GetInt("level", 0), 3);
+    game.reset();
+
+    // Damaged: read what can be read, move nothing.
+    HeaderByte47(DbPath());
+    const auto damaged = Snapshot(folder_.Data());
+    seen = PreferenceSalvage::Read(DbPath());
+    EXPECT_EQ(Snapshot(folder_.Data()), damaged);
+    EXPECT_NE(seen.damage.find("unsupported file format"), std::string::npos) << seen.damage;
+    EXPECT_EQ(seen.rows.GetInt("level", 0), 3);
+
+    // Missing: nothing is created.
+    const std::string missing = folder_.File("nowhere/prefs.sqlite3");
+    seen = PreferenceSalvage::Read(missing);
+    EXPECT_TRUE(seen.damage.empty() && seen.readError.empty());
+    EXPECT_FALSE(fs::exists(fs::path(missing).parent_path()));
 }
 
 // ---- The shared store and the data folder -----------------------------------------------------

@@ -137,6 +137,37 @@ TEST(RemoteConfigTest, ABrokenFileLeavesDefaultsAndStillCompletes) {
     EXPECT_EQ(config.GetInt("house_rewarded_priority", 7), 7);
 }
 
+TEST(RemoteConfigTest, NumbersThatDoNotFitTheAskedTypeKeepTheDefaultAndWarn) {
+    struct Case {
+        const char* json;
+        bool asInt;
+        double expected;  // the fallback is 7
+        bool warns;
+    };
+    const Case cases[] = {
+        {"2147483647", true, 2147483647, false},
+        {"-2147483648", true, -2147483648.0, false},
+        {"3333333333", true, 7, true},
+        {"-3333333333", true, 7, true},
+        {"18446744073709551615", true, 7, true},
+        {"2.5", true, 7, true},
+        {"\"12\"", true, 7, false},
+        {"0.25", false, 0.25, false},
+        {"-3e38", false, -3e38f, false},
+        {"5e55", false, 7, true},
+        {"-5e55", false, 7, true},
+        {"true", false, 7, false},
+    };
+    for (const Case& c : cases) {
+        RemoteConfigManager config;
+        ASSERT_TRUE(config.LoadFromText(std::string("{\"v\": ") + c.json + "}")) << c.json;
+        LogCapture log;
+        const double got = c.asInt ? config.GetInt("v", 7) : config.GetFloat("v", 7);
+        EXPECT_EQ(got, c.expected) << c.json;
+        EXPECT_EQ(log.Count(LogLevel::kWarning), c.warns ? 1 : 0) << c.json;
+    }
+}
+
 TEST(InitializorTest, StartsTheAdvertisingServiceFromTheConfigurationOncePerProcess) {
     Initializor::ResetProcessState();
     AdsManager::Shared().Reset();
