@@ -67,9 +67,9 @@ private:
 class Sensor : public fp::Component {
 public:
     explicit Sensor(int index, long& calls) : index_(index), calls_(&calls) {}
-    void OnTriggerEnter(fp::Collider&) override { ++*calls_; }
-    void OnTriggerStay(fp::Collider&) override { ++*calls_; }
-    void OnTriggerExit(fp::Collider&) override { ++*calls_; }
+    void OnTriggerEnter(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerStay(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerExit(fp::Collider&, fp::Collider&) override { ++*calls_; }
 
 protected:
     void OnPhysicsTick() override { transform().SetPosition(SensorPosition(index_, scene().time().time())); }
@@ -231,9 +231,9 @@ private:
 class CrowdSense : public fp::Component {
 public:
     explicit CrowdSense(long& calls) : calls_(&calls) {}
-    void OnTriggerEnter(fp::Collider&) override { ++*calls_; }
-    void OnTriggerStay(fp::Collider&) override { ++*calls_; }
-    void OnTriggerExit(fp::Collider&) override { ++*calls_; }
+    void OnTriggerEnter(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerStay(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerExit(fp::Collider&, fp::Collider&) override { ++*calls_; }
 
 private:
     long* calls_;

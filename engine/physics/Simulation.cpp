@@ -46,6 +46,7 @@ struct ObjectInfo {
     bool trigger = false;
     bool dynamic = false;
     bool onBody = false;
+    bool concave = false;  // terrain or mesh, always static
 };
 
 struct ColliderEntry {
@@ -123,7 +124,9 @@ ColliderEntry* Resolve(const ObjectInfo* info, int childIndex) {
 bool Interacts(const ObjectInfo& a, const ObjectInfo& b, const LayerCollisionMatrix& matrix) {
     if (a.owner == b.owner) return false;
     if (!matrix.AnyCollide(a.layers, b.layers)) return false;
-    if (a.trigger || b.trigger) return a.onBody || b.onBody;
+    // Nothing means a trigger over the ground, and the narrow phase of a volume against every
+    // triangle under it is the costliest pair there is: never let it into the pair cache.
+    if (a.trigger || b.trigger) return (a.onBody || b.onBody) && !a.concave && !b.concave;
     return a.dynamic || b.dynamic;
 }
 
@@ -548,6 +551,7 @@ void Simulation::RebuildCollider(ColliderEntry& e) {
     e.info.layers = Layers::MaskOf(e.layer);
     e.info.trigger = e.trigger;
     e.info.onBody = e.body != nullptr;
+    e.info.concave = e.concave;
     object.setUserPointer(&e.info);
     const Transform& t = c.transform();
     e.lastPosition = t.position();
