@@ -2,6 +2,8 @@
 // frozen, velocity set every step) and 500 moving trigger spheres. Through our layer (sync,
 // step, write-back, pair tracking and callback dispatch) and the same scene in bare Bullet, so
 // the layer's cost shows as the difference.
+// Then a crowd on the island's own ground: N bodies walking as the player does, each carrying a
+// small trigger volume, at N = 100, 300 and 1000, to show how a step grows with the crowd.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -18,6 +20,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "content/world/IslandTerrain.h"
+#include "content/world/IslandWorld.h"
 
 namespace {
 
@@ -63,9 +67,9 @@ private:
 class Sensor : public fp::Component {
 public:
     explicit Sensor(int index, long& calls) : index_(index), calls_(&calls) {}
-    void OnTriggerEnter(fp::Collider&) override { ++*calls_; }
-    void OnTriggerStay(fp::Collider&) override { ++*calls_; }
-    void OnTriggerExit(fp::Collider&) override { ++*calls_; }
+    void OnTriggerEnter(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerStay(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerExit(fp::Collider&, fp::Collider&) override { ++*calls_; }
 
 protected:
     void OnPhysicsTick() override { transform().SetPosition(SensorPosition(index_, scene().time().time())); }
@@ -203,6 +207,72 @@ void BareBullet(benchmark::State& state) {
     world.removeCollisionObject(&terrain);
 }
 BENCHMARK(BareBullet)->Unit(benchmark::kMillisecond);
+
+// Walks a circle around its spot as the player's body does: velocity set every physics step,
+// gravity keeping it on the ground.
+class CrowdWalker : public fp::Component {
+public:
+    explicit CrowdWalker(int index) : index_(index) {}
+
+protected:
+    void OnCreate() override { body_ = GetComponent<fp::Rigidbody>(); }
+    void OnPhysicsTick() override {
+        const double angle = scene().time().time() * 0.7 + index_;
+        body_->SetVelocity({static_cast<float>(3.0 * std::cos(angle)), body_->velocity().y,
+                            static_cast<float>(3.0 * std::sin(angle))});
+    }
+
+private:
+    int index_;
+    fp::Rigidbody* body_ = nullptr;
+};
+
+// Counts what the walker's small volume reports, so the callbacks cannot be optimised away.
+class CrowdSense : public fp::Component {
+public:
+    explicit CrowdSense(long& calls) : calls_(&calls) {}
+    void OnTriggerEnter(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerStay(fp::Collider&, fp::Collider&) override { ++*calls_; }
+    void OnTriggerExit(fp::Collider&, fp::Collider&) override { ++*calls_; }
+
+private:
+    long* calls_;
+};
+
+void CrowdOnTheIsland(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const fp::content::IslandTerrain& island = fp::content::IslandWorld::Terrain();
+    const fp::content::IslandLayout& layout = island.layout();
+    fp::Scene scene;
+    long calls = 0;
+    fp::Entity& ground = scene.CreateEntity("Terrain");
+    ground.transform().SetPosition({-layout.HalfSize(), 0, -layout.HalfSize()});
+    ground.AddComponent<fp::TerrainCollider>(fp::HeightGrid(layout.resolution, layout.cellSize, island.heights()));
+    // A square of spots 7 units apart around the valley, so neighbours' volumes meet now and then.
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    for (int i = 0; i < count; ++i) {
+        const float x = layout.valleyCentre.x + 7.0f * static_cast<float>(i % side - side / 2);
+        const float z = layout.valleyCentre.y + 7.0f * static_cast<float>(i / side - side / 2);
+        fp::Entity& e = scene.CreateEntity("Walker");
+        e.transform().SetPosition(island.GroundPoint(x, z) + fp::Vector3(0, 0.2f, 0));
+        e.AddComponent<fp::CapsuleCollider>(0.5f, 2.0f, fp::Vector3(0, 1, 0));
+        auto& body = e.AddComponent<fp::Rigidbody>();
+        body.SetMass(40);
+        body.SetConstraints(fp::RigidbodyConstraints::kFreezeRotation);
+        e.AddComponent<CrowdWalker>(i);
+        fp::Entity& volume = scene.CreateEntity("Volume", &e.transform());
+        volume.transform().SetLocalPosition({0, 1, 0});
+        volume.AddComponent<fp::SphereCollider>(1.5f).SetIsTrigger(true);
+        volume.AddComponent<CrowdSense>(calls);
+    }
+    scene.Step(50, kStep);  // land first
+    calls = 0;
+    for (auto _ : state) scene.Frame(kStep);
+    state.counters["callbacks/step"] = benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()));
+    state.counters["us/body"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(CrowdOnTheIsland)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -86,10 +86,12 @@ protected:
     virtual void OnGui() {}
 
 public:
-    // Physics callbacks, called by the physics module after each step.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
+    // Physics callbacks, called by the physics module after each step. `own` is the receiver's
+    // collider that was touched (its entity's, or a child's when the receiver owns the body);
+    // contacts carry it as Contact::thisCollider.
+    virtual void OnTriggerEnter(Collider& /*own*/, Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*own*/, Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*own*/, Collider& /*other*/) {}
     virtual void OnContactEnter(const Contact& /*contact*/) {}
     virtual void OnContactStay(const Contact& /*contact*/) {}
     virtual void OnContactExit(const Contact& /*contact*/) {}

@@ -23,6 +23,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(Vector3 position) {
     Transform* p = parent();
     localPosition_ = p ? p->InverseTransformPoint(position) : position;
+    ++version_;
 }
 
 Quaternion Transform::rotation() const {
@@ -33,6 +34,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion rotation) {
     Transform* p = parent();
     localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * rotation : rotation).Normalized();
+    ++version_;
 }
 
 void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
@@ -123,6 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Scene& scene = entity().scene();
     bool wasActive = entity().activeInHierarchy();
     scene.AdoptEntity(scene.DetachEntity(entity()), newParent ? &newParent->entity() : nullptr);
+    ++version_;
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

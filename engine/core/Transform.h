@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of an entity relative to its parent. World values compose the
 // parents' translation, rotation and scale (no shear). Every entity has exactly one.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,13 +16,26 @@ enum class Space { kWorld, kSelf };
 class Transform final : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position) {
+        localPosition_ = position;
+        ++version_;
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) {
+        localRotation_ = rotation.Normalized();
+        ++version_;
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale) {
+        localScale_ = scale;
+        ++version_;
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+
+    // Bumped by every write of the local values and by re-parenting, so a reader that keeps the
+    // versions of a transform and its parents knows the world pose is unchanged while they match.
+    std::uint32_t version() const { return version_; }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);
@@ -76,6 +90,7 @@ private:
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1, 1, 1};
+    std::uint32_t version_ = 0;
 };
 
 }  // namespace fp

@@ -108,9 +108,9 @@ void CallbackDispatcher::Send(const Pair& pair, Phase phase, const ContactPoint*
 void CallbackDispatcher::SendTrigger(Collider& own, Rigidbody* ownBody, Collider& other, Phase phase) {
     ForEachSide(own, ownBody, [&](Component& c) {
         switch (phase) {
-            case Phase::kEnter: c.OnTriggerEnter(other); break;
-            case Phase::kStay: c.OnTriggerStay(other); break;
-            case Phase::kExit: c.OnTriggerExit(other); break;
+            case Phase::kEnter: c.OnTriggerEnter(own, other); break;
+            case Phase::kStay: c.OnTriggerStay(own, other); break;
+            case Phase::kExit: c.OnTriggerExit(own, other); break;
         }
     });
 }

@@ -10,10 +10,14 @@
 //    kinematic or static is not a contact.
 //  - A trigger pair (either collider a trigger, trigger-trigger too) needs a body, dynamic or
 //    kinematic, on at least one side.
+//  - A trigger never pairs with a terrain or mesh collider (always static): no volume means the
+//    ground under it, and the pair never reaches the narrow phase. Queries still see both.
 //  - Colliders of one body never pair with each other.
 //  - The layer collision matrix filters contacts and triggers; queries use their layer mask only.
 //
-// Callbacks, once per physics step per touching pair, in the callback phase after the step:
+// Callbacks, once per physics step per touching pair, in the callback phase after the step,
+// naming both colliders: the receiver's own (trigger hooks' first argument, Contact::thisCollider)
+// and the other, so an entity with several volumes knows which one was touched:
 // enter on the first step a pair touches (contact distance <= 2 cm, so a body resting or
 // walking on the ground does not flicker), stay on each later one, exit
 // on the first step it no longer does. They go to the components (active and enabled, and not

@@ -2,6 +2,8 @@
 // The Bullet side of the physics world: one Bullet object per body (its solid colliders as one
 // shape) and per trigger or static collider, kept in step with the components and transforms.
 // Internal to engine/physics. Bullet's types appear here only as forward declarations.
+// Its parts: Simulation.cpp (world, membership, body state), SimulationShapes.cpp (shapes and
+// rebuilding entries), SimulationSync.cpp, SimulationStepping.cpp, SimulationQueries.cpp.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +23,7 @@ class btCollisionDispatcher;
 class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
+class btCollisionObject;
 
 namespace fp {
 class Collider;
@@ -79,8 +82,12 @@ public:
     Rigidbody* AttachedBody(ColliderEntry& entry);
 
     // --- Stepping ------------------------------------------------------------------------------
-    // Brings Bullet up to date with the components and where their transforms are now.
-    void Sync();
+    // Who refreshes the broadphase boxes of what Sync moves: Sync itself, or the step about to
+    // run (which does so for every active object anyway).
+    enum class BoxRefresh { kNow, kByStep };
+    // Brings Bullet up to date with the components and where their transforms are now. Only
+    // transforms whose version changed since the last Sync are read again.
+    void Sync(BoxRefresh boxes = BoxRefresh::kNow);
     // Sync, one step of exactly dt, then dynamic bodies' poses back to their transforms.
     void Step(float dt);
     // The touching pairs of the last step (contact distance <= 0).
@@ -88,7 +95,7 @@ public:
     std::vector<Touch>& touches() { return touches_; }
     const std::vector<ContactPoint>& touchPoints() const { return touchPoints_; }
 
-    // --- Queries (they Sync first) -------------------------------------------------------------
+    // --- Queries (they Sync first, which costs little when nothing moved) -----------------------
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                  QueryTriggers triggers, RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
@@ -105,8 +112,9 @@ private:
     void RebuildCollider(ColliderEntry& entry);
     void RebuildBody(BodyEntry& entry);
     void TakeOutOfWorld(BodyEntry& entry);
-    void SyncBodyPose(BodyEntry& entry);
-    void SyncObjectPose(ColliderEntry& entry);
+    void SyncBodyPose(BodyEntry& entry, BoxRefresh boxes);
+    void SyncObjectPose(ColliderEntry& entry, BoxRefresh boxes);
+    void RefreshBox(btCollisionObject& object, BoxRefresh boxes);
     void WriteBack();
     float QueryLength(Vector3 origin, float maxDistance) const;
 

@@ -10,6 +10,8 @@
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPrey.h"
+#include "game/player/PlayerSounds.h"
+#include "game/player/PlayerWorldObjects.h"
 
 namespace fp {
 
@@ -36,7 +38,12 @@ void HideSmokeEffect(PlayerActions& actions) {
     if (actions.smokeEffect) actions.smokeEffect->SetActive(false);
 }
 
-PlayerPrey* PreyOn(Entity* entity) { return entity ? entity->GetComponent<PlayerPrey>() : nullptr; }
+// The component of the entity that implements the interface.
+template <typename Interface>
+Interface* On(Entity* entity) {
+    return entity ? entity->GetComponent<Interface>() : nullptr;
+}
+PlayerPrey* PreyOn(Entity* entity) { return On<PlayerPrey>(entity); }
 
 }  // namespace
 
@@ -76,9 +83,10 @@ void PlayerLocalController::Init(int damage, int health, bool showWeapon) {
     GameController* game = GameController::SharedController();
     PlayerActions& actions = entity().AddComponent<PlayerActions>();
     playerActions = actions;
-    actions.Init(game ? game->groundLayer : 0, game ? game->enemyLayer : 0,
-                 game ? game->GetSfxVolume() : 1.0f, true, showWeapon);
+    const float sfxVolume = game ? game->GetSfxVolume() : 1.0f;
+    actions.Init(game ? game->groundLayer : 0, game ? game->enemyLayer : 0, sfxVolume, true, showWeapon);
 
+    StartSoundPlayer(sfxVolume);
     SubscribeStateMachine();
     damageValue = damage;
     myHealth = health;
@@ -94,39 +102,51 @@ void PlayerLocalController::InitMovement() {
     input.Init(game ? game->joystick.Get() : nullptr, [this](Vector2 moveVec) { OnMove(moveVec); });
 }
 
+void PlayerLocalController::StartSoundPlayer(float volume) {
+    soundPlayer_ = entity().GetComponent<PlayerSounds>();
+    soundPlayerComponent_ = dynamic_cast<Component*>(soundPlayer_);
+    if (!soundPlayer_) return;
+    soundPlayer_->Init(volume);
+    soundPlayer_->OnPlayRandomSound().Add(this, &PlayerLocalController::OnPlayRandomSound);
+}
+
 void PlayerLocalController::SubscribeStateMachine() {
     PlayerActions* actions = playerActions.Get();
-    auto forward = [this](Event<void()>& event, const char* call) {
-        event.Add([this, call] { CallSoundPlayer(call); }, this);
-    };
-    // Steps on water make no footstep sound.
-    auto forwardStep = [this](Event<void(bool)>& event, const char* call) {
+    using Call = void (PlayerSounds::*)();
+    auto forward = [this](Event<void()>& event, Call call) {
         event.Add(
-            [this, call](bool isOnWater) {
-                if (!isOnWater) CallSoundPlayer(call);
+            [this, call] {
+                if (PlayerSounds* sounds = soundPlayer()) (sounds->*call)();
             },
             this);
     };
-    forward(actions->OnPlayJumpSound, "PlayJumpSound");
-    forward(actions->OnPlayDeathSound, "PlayDeathSound");
-    forward(actions->OnPlayAttackSound, "PlayAttackSound");
-    forward(actions->OnPlayInvincibilitySound, "PlayInvincibilitySound");
-    forwardStep(actions->OnWalkStep, "PlayFootStepSound");
-    forwardStep(actions->OnRunStep, "PlayFootStepSound");
-    forwardStep(actions->OnWalkBeforeStep, "PlayFootStepBeforeSound");
-    forwardStep(actions->OnRunBeforeStep, "PlayFootStepBeforeSound");
-    forward(actions->OnPlayEatSound, "PlayEatSound");
-    forward(actions->OnStopEatSound, "StopEatSound");
-    forward(actions->OnPlayDrinkSound, "PlayDrinkSound");
-    forward(actions->OnStopDrinkSound, "StopDrinkSound");
-    forward(actions->OnPlaySwimSound, "PlaySwimSound");
-    forward(actions->OnStopSwimSound, "StopSwimSound");
-    forward(actions->OnPlayRunSound, "PlayRunSound");
-    forward(actions->OnStopRunSound, "StopRunSound");
+    // Steps on water make no footstep sound.
+    auto forwardStep = [this](Event<void(bool)>& event, Call call) {
+        event.Add(
+            [this, call](bool isOnWater) {
+                PlayerSounds* sounds = soundPlayer();
+                if (sounds && !isOnWater) (sounds->*call)();
+            },
+            this);
+    };
+    forward(actions->OnPlayJumpSound, &PlayerSounds::PlayJumpSound);
+    forward(actions->OnPlayDeathSound, &PlayerSounds::PlayDeathSound);
+    forward(actions->OnPlayAttackSound, &PlayerSounds::PlayAttackSound);
+    forward(actions->OnPlayInvincibilitySound, &PlayerSounds::PlayInvincibilitySound);
+    forwardStep(actions->OnWalkStep, &PlayerSounds::PlayFootStepSound);
+    forwardStep(actions->OnRunStep, &PlayerSounds::PlayFootStepSound);
+    forwardStep(actions->OnWalkBeforeStep, &PlayerSounds::PlayFootStepBeforeSound);
+    forwardStep(actions->OnRunBeforeStep, &PlayerSounds::PlayFootStepBeforeSound);
+    forward(actions->OnPlayEatSound, &PlayerSounds::PlayEatSound);
+    forward(actions->OnStopEatSound, &PlayerSounds::StopEatSound);
+    forward(actions->OnPlayDrinkSound, &PlayerSounds::PlayDrinkSound);
+    forward(actions->OnStopDrinkSound, &PlayerSounds::StopDrinkSound);
+    forward(actions->OnPlaySwimSound, &PlayerSounds::PlaySwimSound);
+    forward(actions->OnStopSwimSound, &PlayerSounds::StopSwimSound);
+    forward(actions->OnPlayRunSound, &PlayerSounds::PlayRunSound);
+    forward(actions->OnStopRunSound, &PlayerSounds::StopRunSound);
     actions->OnApplyMagicDamage.Add(this, &PlayerLocalController::OnApplyMagicDamage);
 }
-
-void PlayerLocalController::CallSoundPlayer(const char* call) { entity().SendMessage(call); }
 
 // --- Commands -------------------------------------------------------------------------------
 
@@ -178,9 +198,9 @@ void PlayerLocalController::OnEatEnd(bool isEaten) {
     if (PlayerPrey* prey = PreyOn(enemyToEat.Get())) {
         enemyToEat.Reset();
         prey->Eaten();
-    } else if (Entity* item = itemToEat.Get()) {
+    } else if (PlayerFood* food = On<PlayerFood>(itemToEat.Get())) {
         itemToEat.Reset();
-        item->SendMessage("Eaten");
+        food->Eaten();
     }
 }
 
@@ -250,7 +270,10 @@ bool PlayerLocalController::IsDead() const { return playerActions && playerActio
 
 // --- World ----------------------------------------------------------------------------------
 
-void PlayerLocalController::OnTriggerEnter(Collider& other) {
+bool PlayerLocalController::IsBody(const Collider& own) const { return !own.isTrigger(); }
+
+void PlayerLocalController::OnTriggerEnter(Collider& own, Collider& other) {
+    if (!IsBody(own)) return;
     Entity& zone = other.entity();
     if (zone.CompareTag(kEatEnemyTag)) {
         OnShowEatButton(true);
@@ -259,23 +282,24 @@ void PlayerLocalController::OnTriggerEnter(Collider& other) {
     }
     if (zone.CompareTag(kEatingItemTag)) {
         OnShowEatButton(true);
-        itemToEat = zone;
+        itemToEat = On<PlayerFood>(&zone) ? Ref<Entity>(zone) : Ref<Entity>();
         return;
     }
     if (zone.CompareTag(kWeaponTag) || zone.CompareTag(kCollectableTag)) {
-        zone.SendMessage("PickUp");
+        if (auto* pickup = On<PlayerPickup>(&zone)) pickup->PickUp();
     } else if (zone.CompareTag(kTamedAnimalAreaTag)) {
-        if (Entity* animal = zone.parent()) animal->SendMessage("ShowMushroomMessage");
+        if (auto* animal = On<PlayerTameable>(zone.parent())) animal->ShowMushroomMessage();
     } else if (zone.CompareTag(kTamedAnimalRideAreaTag)) {
-        if (Entity* animal = zone.parent()) animal->SendMessage("AskForRide");
+        if (auto* animal = On<PlayerTameable>(zone.parent())) animal->AskForRide();
     } else if (zone.CompareTag(kCollectableMagicItemTag)) {
-        zone.SendMessage("Collect");
+        if (auto* item = On<PlayerMagicItem>(&zone)) item->Collect();
     } else if (zone.CompareTag(kBonfireTag)) {
-        zone.SendMessage("LightUp");
+        if (auto* bonfire = On<PlayerBonfire>(&zone)) bonfire->LightUp();
     }
 }
 
-void PlayerLocalController::OnTriggerExit(Collider& other) {
+void PlayerLocalController::OnTriggerExit(Collider& own, Collider& other) {
+    if (!IsBody(own)) return;
     Entity& zone = other.entity();
     if (!zone.CompareTag(kEatEnemyTag) && !zone.CompareTag(kEatingItemTag)) return;
     OnShowEatButton(false);
@@ -289,7 +313,7 @@ void PlayerLocalController::OnContactEnter(const Contact& contact) {
     if (other->CompareTag(kMateTag)) {
         MeetMate(*other);
     } else if (other->CompareTag(kLogTag)) {
-        other->SendMessage("Touch");
+        if (auto* log = On<PlayerLog>(other)) log->Touch();
     } else if (other->CompareTag(kLavaTag)) {
         StandInLava();
     }
@@ -309,9 +333,11 @@ void PlayerLocalController::StandInLava() {
     if (playerActions) ShowSmokeEffect(*playerActions);
 }
 
-void PlayerLocalController::MeetMate(Entity& /*mate*/) {
-    // The mate's side (whether it is found now, then following the player) comes with the
-    // companions work; the contact is recognised already.
+void PlayerLocalController::MeetMate(Entity& mateEntity) {
+    PlayerMate* mate = On<PlayerMate>(&mateEntity);
+    if (!mate || !mate->MateFound(transform())) return;
+    mate->Setup(true);
+    mate->FollowPlayer(transform());
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------
@@ -319,6 +345,9 @@ void PlayerLocalController::MeetMate(Entity& /*mate*/) {
 void PlayerLocalController::OnDestroy() {
     UnsubscribeHub();
     UnsubscribeStateMachine();
+    if (PlayerSounds* sounds = soundPlayer()) {
+        sounds->OnPlayRandomSound().Remove(this, &PlayerLocalController::OnPlayRandomSound);
+    }
     OnShowDrinkButton.Reset();
     OnShowEatButton.Reset();
     OnUpdateHealth.Reset();

@@ -4,9 +4,11 @@
 // meals, pickups, lava damage and other world interactions, and forwards the state machine's
 // notifications back towards the hub and the player's sounds. The player assembly adds it.
 //
-// World objects are recognised by tag. Creatures are reached through PlayerPrey; the other world
-// objects and the sound player through the names of their calls (Entity::SendMessage), so the
-// coordinator needs none of their headers.
+// World objects are recognised by tag when the player's body touches them; the volumes below the
+// body (the creatures' and the mate's) are theirs to read and the coordinator ignores them.
+// Creatures are reached through PlayerPrey, the other world objects through the interfaces of
+// PlayerWorldObjects.h and the sound player through PlayerSounds, so the coordinator needs none
+// of their headers.
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ class Entity;
 class PlayerActions;
 class PlayerController;
 class PlayerPrey;
+class PlayerSounds;
 class Transform;
 struct Contact;
 
@@ -79,9 +82,9 @@ public:
     void OnEndHighFly();
     void OnPlayRandomSound();
 
-    // --- World ---
-    void OnTriggerEnter(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
+    // --- World: only touches of the player's body count ---
+    void OnTriggerEnter(Collider& own, Collider& other) override;
+    void OnTriggerExit(Collider& own, Collider& other) override;
     void OnContactEnter(const Contact& contact) override;
     void OnContactStay(const Contact& contact) override;
     void OnContactExit(const Contact& contact) override;
@@ -95,10 +98,12 @@ public:
     Ref<PlayerController> playerController;
     Ref<PlayerActions> playerActions;
     Ref<Entity> enemyToEat;  // carries a PlayerPrey
-    Ref<Entity> itemToEat;
+    Ref<Entity> itemToEat;   // carries a PlayerFood
     int damageValue = 0;
     int myHealth = 0;
     Vector3 portPos{0, 0, 0};
+    // The sound player on the player's entity, taken at Init; null while there is none.
+    PlayerSounds* soundPlayer() const { return soundPlayerComponent_ ? soundPlayer_ : nullptr; }
 
 protected:
     void OnDestroy() override;
@@ -107,12 +112,16 @@ private:
     void SubscribeStateMachine();
     void UnsubscribeHub();
     void UnsubscribeStateMachine();
+    void StartSoundPlayer(float volume);
     bool IsDead() const;
-    // The player's sound player, by the name of the call (no-op until one answers).
-    void CallSoundPlayer(const char* call);
+    // The player's own solid colliders, not the volumes it carries for others.
+    bool IsBody(const Collider& own) const;
     // Lava hurts on every physics step of contact, the first one included.
     void StandInLava();
     void MeetMate(Entity& mate);
+
+    PlayerSounds* soundPlayer_ = nullptr;
+    Ref<Component> soundPlayerComponent_;  // tells whether soundPlayer_ is still there
 };
 
 }  // namespace fp

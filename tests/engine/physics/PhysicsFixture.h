@@ -20,12 +20,12 @@
 
 namespace fp::test {
 
-// Lines like "contact enter Ground" or "trigger stay Lava".
+// Lines like "contact enter Ground" or "trigger stay Lava" (the other side's entity).
 class Probe : public Component {
 public:
-    void OnTriggerEnter(Collider& other) override { Write("trigger enter", other); }
-    void OnTriggerStay(Collider& other) override { Write("trigger stay", other); }
-    void OnTriggerExit(Collider& other) override { Write("trigger exit", other); }
+    void OnTriggerEnter(Collider& own, Collider& other) override { Write("trigger enter", own, other); }
+    void OnTriggerStay(Collider& own, Collider& other) override { Write("trigger stay", own, other); }
+    void OnTriggerExit(Collider& own, Collider& other) override { Write("trigger exit", own, other); }
     void OnContactEnter(const Contact& c) override { Write("contact enter", c); }
     void OnContactStay(const Contact& c) override { Write("contact stay", c); }
     void OnContactExit(const Contact& c) override { Write("contact exit", c); }
@@ -43,11 +43,15 @@ public:
     }
 
     std::vector<std::string> log;
+    std::vector<Collider*> owns;  // the receiver's collider of each trigger line
     std::vector<Contact> contacts;
     std::function<void(const std::string&)> onLine;
 
 private:
-    void Write(const std::string& what, Collider& other) { Add(what + " " + other.entity().name()); }
+    void Write(const std::string& what, Collider& own, Collider& other) {
+        owns.push_back(&own);
+        Add(what + " " + other.entity().name());
+    }
     void Write(const std::string& what, const Contact& c) {
         contacts.push_back(c);
         Add(what + " " + (c.entity ? c.entity->name() : std::string("?")));

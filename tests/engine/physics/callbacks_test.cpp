@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/physics/MeshCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace fp::test {
@@ -117,6 +118,88 @@ TEST_F(CallbackTest, TriggerOnMovingChildEntersStaysAndExitsAgainstStaticAndSlee
     EXPECT_THAT(rockProbe.Changes(), ElementsAre("trigger enter Sensor", "trigger exit Sensor"));
     EXPECT_THAT(propProbe.Changes(), ElementsAre("trigger enter Sensor", "trigger exit Sensor"));
     EXPECT_TRUE(propBody.IsSleeping());
+}
+
+// A body with a near and a far volume: each callback says which of them the post touched, on
+// both sides of the pair.
+TEST_F(CallbackTest, TriggerCallbacksNameTheReceiversOwnColliderAndTheOther) {
+    Entity& post = Box("Post", {3, 0, 0}, {0.5f, 0.5f, 0.5f});
+    auto& postProbe = post.AddComponent<Probe>();
+    Entity& carrier = scene.CreateEntity("Carrier");
+    carrier.AddComponent<Rigidbody>().SetIsKinematic(true);
+    auto& carrierProbe = carrier.AddComponent<Probe>();
+    auto volume = [&](const char* name, float radius) -> SphereCollider& {
+        Entity& e = scene.CreateEntity(name, &carrier.transform());
+        auto& sphere = e.AddComponent<SphereCollider>(radius);
+        sphere.SetIsTrigger(true);
+        return sphere;
+    };
+    SphereCollider& nearVolume = volume("Near", 1);
+    SphereCollider& farVolume = volume("Far", 4);
+    auto ownsOf = [&](const std::string& line) {
+        std::vector<Collider*> owns;
+        for (std::size_t i = 0; i < carrierProbe.log.size(); ++i) {
+            if (carrierProbe.log[i] == line) owns.push_back(carrierProbe.owns[i]);
+        }
+        return owns;
+    };
+
+    Steps(2);
+    ASSERT_THAT(carrierProbe.Changes(), ElementsAre("trigger enter Post"));
+    EXPECT_EQ(carrierProbe.owns.front(), &farVolume);
+    ASSERT_THAT(postProbe.Changes(), ElementsAre("trigger enter Far"));
+    EXPECT_EQ(postProbe.owns.front(), post.GetComponent<BoxCollider>());
+
+    carrier.transform().SetPosition({2.5f, 0, 0});
+    Steps(1);
+    // One line for each volume touching the post, each with its own collider.
+    EXPECT_THAT(ownsOf("trigger enter Post"), ElementsAre(&farVolume, &nearVolume));
+    EXPECT_THAT(postProbe.Changes(), ElementsAre("trigger enter Far", "trigger enter Near"));
+
+    carrier.transform().SetPosition({0, 0, 0});
+    Steps(1);
+    EXPECT_THAT(ownsOf("trigger exit Post"), ElementsAre(&nearVolume));
+    EXPECT_THAT(ownsOf("trigger stay Post"), ElementsAre(&farVolume, &farVolume, &farVolume));
+}
+
+// Volumes over the ground: neither a terrain nor a mesh ever pairs with a trigger, while a solid
+// ball on the same ground still lands on it.
+TEST_F(CallbackTest, TriggersNeverPairWithTerrainOrMeshColliders) {
+    for (bool mesh : {false, true}) {
+        SCOPED_TRACE(mesh ? "mesh" : "terrain");
+        Scene local;
+        Entity& ground = local.CreateEntity("Ground");
+        if (mesh) {
+            ground.AddComponent<MeshCollider>(std::vector<Vector3>{{-8, 0, -8}, {8, 0, -8}, {8, 0, 8}, {-8, 0, 8}},
+                                              std::vector<int>{0, 2, 1, 0, 3, 2});
+        } else {
+            ground.transform().SetPosition({-8, 0, -8});
+            ground.AddComponent<TerrainCollider>(HeightGrid(9, 2.0f, std::vector<float>(81, 0.0f)));
+        }
+        auto& groundProbe = ground.AddComponent<Probe>();
+        // A kinematic carrier and a dynamic floater, each a trigger sunk into the ground.
+        Entity& carrier = local.CreateEntity("Carrier");
+        carrier.AddComponent<Rigidbody>().SetIsKinematic(true);
+        carrier.AddComponent<SphereCollider>(1.0f).SetIsTrigger(true);
+        auto& carrierProbe = carrier.AddComponent<Probe>();
+        Entity& floater = local.CreateEntity("Floater");
+        floater.transform().SetPosition({4, 0, 0});
+        floater.AddComponent<Rigidbody>().SetUseGravity(false);
+        floater.AddComponent<SphereCollider>(1.0f).SetIsTrigger(true);
+        auto& floaterProbe = floater.AddComponent<Probe>();
+        Entity& ball = local.CreateEntity("Ball");
+        ball.transform().SetPosition({-4, 2, 0});
+        ball.AddComponent<Rigidbody>();
+        ball.AddComponent<SphereCollider>(0.5f);
+        local.Step(60, kStep);
+
+        EXPECT_TRUE(carrierProbe.log.empty());
+        EXPECT_TRUE(floaterProbe.log.empty());
+        EXPECT_THAT(groundProbe.Changes(), ElementsAre("contact enter Ball"));
+        // The ground is still there for queries, and so are the volumes.
+        EXPECT_TRUE(Physics::Raycast(local, {0, 5, 0}, Vector3::Down(), 10));
+        EXPECT_EQ(Physics::OverlapSphere(local, {4, 0, 0}, 0.1f, Layers::kEverything, QueryTriggers::kCollide).size(), 2u);
+    }
 }
 
 TEST_F(CallbackTest, StaticTriggerAndStaticBoxNeverPair) {

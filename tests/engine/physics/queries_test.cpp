@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/physics/MeshCollider.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -83,6 +85,78 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
     RaycastHit hit;
     ASSERT_TRUE(world().SphereCast({5, 0, 0}, 0.25f, Vector3::Forward(), hit));
     EXPECT_NEAR(hit.distance, 4.25f, 1e-3f);
+}
+
+// A box at the end of a chain of entities, queried before and after one change anywhere up the
+// chain: the query between steps finds it where it is now, and no longer where it was.
+TEST_F(QueryTest, QueriesFollowAChangeAnywhereUpTheHierarchy) {
+    struct Chain {
+        Entity* root;
+        Entity* middle;
+        Entity* leaf;
+        Entity* other;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> change;
+        Vector3 newCentre;
+        float depth = 3;  // entities from the root to the box
+    };
+    // The box sits 2 along x from the middle entity, which sits at (0, 0, 10) from the root.
+    const Case cases[] = {
+        {"the box itself", [](Chain& c) { c.leaf->transform().SetLocalPosition({2, 3, 0}); }, {2, 3, 10}},
+        {"its grandparent", [](Chain& c) { c.root->transform().SetPosition({0, 5, 0}); }, {2, 5, 10}},
+        {"its parent turning", [](Chain& c) { c.middle->transform().SetLocalEulerAngles({0, 90, 0}); }, {0, 0, 8}},
+        {"its grandparent growing", [](Chain& c) { c.root->transform().SetLocalScale({2, 2, 2}); }, {4, 0, 20}},
+        {"a new parent", [](Chain& c) { c.leaf->transform().SetParent(&c.other->transform(), false); }, {32, 0, 0}},
+        {"the top of a deep chain", [](Chain& c) { c.root->transform().SetPosition({0, 7, 0}); }, {2, 7, 10}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene local;
+        Chain chain{};
+        chain.root = &local.CreateEntity("Root");
+        chain.other = &local.CreateEntity("Other");
+        chain.other->transform().SetPosition({30, 0, 0});
+        chain.middle = &local.CreateEntity("Middle", &chain.root->transform());
+        chain.middle->transform().SetLocalPosition({0, 0, 10});
+        Entity* parent = chain.middle;
+        for (int extra = 3; extra < c.depth; ++extra) parent = &local.CreateEntity("Link", &parent->transform());
+        chain.leaf = &local.CreateEntity("Box", &parent->transform());
+        chain.leaf->transform().SetLocalPosition({2, 0, 0});
+        auto& box = chain.leaf->AddComponent<BoxCollider>(Vector3{0.5f, 0.5f, 0.5f});
+        local.Step(1, kStep);
+        const Vector3 oldCentre{2, 0, 10};
+        ASSERT_THAT(Physics::OverlapSphere(local, oldCentre, 0.1f), ElementsAre(&box));
+
+        c.change(chain);
+        EXPECT_THAT(Physics::OverlapSphere(local, c.newCentre, 0.1f), ElementsAre(&box));
+        EXPECT_TRUE(Physics::OverlapSphere(local, oldCentre, 0.1f).empty());
+        // And a step later, where the step put it.
+        local.Step(1, kStep);
+        EXPECT_THAT(Physics::OverlapSphere(local, c.newCentre, 0.1f), ElementsAre(&box));
+    }
+}
+
+// Between steps nothing moved: queries answer the same, however many there are, and a body
+// moved by the step is found where the step left it.
+TEST_F(QueryTest, QueriesBetweenStepsSeeWhatTheLastStepLeft) {
+    FlatGround();
+    Entity& ball = Ball("Ball", {0, 3, 0});
+    Entity& sensor = scene.CreateEntity("Sensor", &ball.transform());
+    sensor.AddComponent<SphereCollider>(1.0f).SetIsTrigger(true);
+    for (int i = 0; i < 20; ++i) {
+        Steps(1);
+        const Vector3 centre = ball.transform().position();
+        for (int query = 0; query < 3; ++query) {
+            RaycastHit hit;
+            ASSERT_TRUE(world().Raycast(centre + Vector3(0, 5, 0), Vector3::Down(), hit, 10));
+            EXPECT_EQ(hit.entity.Get(), &ball);
+            EXPECT_NEAR(hit.point.y, centre.y + 0.5f, 1e-3f);
+            EXPECT_EQ(world().OverlapSphere(centre + Vector3(0.9f, 0, 0), 0.05f, Layers::kEverything,
+                                            QueryTriggers::kCollide).size(), 1u);
+        }
+    }
 }
 
 TEST_F(QueryTest, RefittingACapsuleChangesWhatARayHits) {

@@ -9,6 +9,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Contact.h"
 #include "game/player/PlayerPrey.h"
+#include "game/player/PlayerSounds.h"
+#include "game/player/PlayerWorldObjects.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace fp::test {
@@ -23,17 +25,63 @@ public:
     int eatenCount = 0;
 };
 
-// Records the named calls its entity receives.
-class CallRecorder : public Component {
+// Any world object the player can meet, writing down the calls it gets.
+class CallRecorder : public Component,
+                     public PlayerFood,
+                     public PlayerPickup,
+                     public PlayerMagicItem,
+                     public PlayerBonfire,
+                     public PlayerLog,
+                     public PlayerTameable,
+                     public PlayerMate {
 public:
-    CallRecorder() {
-        for (const char* name : {"PickUp", "ShowMushroomMessage", "AskForRide", "Collect", "LightUp",
-                                 "Touch", "Eaten", "PlayFootStepSound", "PlayFootStepBeforeSound",
-                                 "PlayJumpSound"}) {
-            SetMessageHandler(name, [this, name] { calls.emplace_back(name); });
-        }
+    void Eaten() override { calls.emplace_back("Eaten"); }
+    void PickUp() override { calls.emplace_back("PickUp"); }
+    void Collect() override { calls.emplace_back("Collect"); }
+    void LightUp() override { calls.emplace_back("LightUp"); }
+    void Touch() override { calls.emplace_back("Touch"); }
+    void ShowMushroomMessage() override { calls.emplace_back("ShowMushroomMessage"); }
+    void AskForRide() override { calls.emplace_back("AskForRide"); }
+    bool MateFound(Transform& player) override {
+        calls.emplace_back("MateFound");
+        const bool first = !found;
+        found = true;
+        foundBy = &player;
+        return first;
+    }
+    void Setup(bool canRaycast) override { calls.emplace_back(canRaycast ? "Setup(true)" : "Setup(false)"); }
+    void FollowPlayer(Transform& player) override {
+        calls.emplace_back("FollowPlayer");
+        following = &player;
     }
     std::vector<std::string> calls;
+    bool found = false;
+    Transform* foundBy = nullptr;
+    Transform* following = nullptr;
+};
+
+// The player's sound player, writing down what it is asked to play.
+class SoundRecorder : public Component, public PlayerSounds {
+public:
+    void Init(float volume) override { volumes.push_back(volume); }
+    Event<void()>& OnPlayRandomSound() override { return randomSound; }
+    void PlayJumpSound() override { calls.emplace_back("PlayJumpSound"); }
+    void PlayDeathSound() override { calls.emplace_back("PlayDeathSound"); }
+    void PlayAttackSound() override { calls.emplace_back("PlayAttackSound"); }
+    void PlayInvincibilitySound() override { calls.emplace_back("PlayInvincibilitySound"); }
+    void PlayFootStepSound() override { calls.emplace_back("PlayFootStepSound"); }
+    void PlayFootStepBeforeSound() override { calls.emplace_back("PlayFootStepBeforeSound"); }
+    void PlayEatSound() override { calls.emplace_back("PlayEatSound"); }
+    void StopEatSound() override { calls.emplace_back("StopEatSound"); }
+    void PlayDrinkSound() override { calls.emplace_back("PlayDrinkSound"); }
+    void StopDrinkSound() override { calls.emplace_back("StopDrinkSound"); }
+    void PlaySwimSound() override { calls.emplace_back("PlaySwimSound"); }
+    void StopSwimSound() override { calls.emplace_back("StopSwimSound"); }
+    void PlayRunSound() override { calls.emplace_back("PlayRunSound"); }
+    void StopRunSound() override { calls.emplace_back("StopRunSound"); }
+    std::vector<std::string> calls;
+    std::vector<float> volumes;
+    Event<void()> randomSound;
 };
 
 class CoordinatorTest : public PlayerFixture {
@@ -41,6 +89,7 @@ protected:
     void Start(int health = 260, int damage = 55) {
         rig = SpawnPlayer(OnFlatGround());
         smoke = &AddSmokeEffect(rig);
+        sounds = &rig.player->AddComponent<SoundRecorder>();
         coordinator = &StartCoordinator(rig, damage, health);
         rig.hub->OnUpdateHealth.Add([this](int damage) { hudDamages.push_back(damage); });
         rig.hub->OnShowEatButton.Add([this](bool show) { eatButton.push_back(show); });
@@ -59,6 +108,7 @@ protected:
     PlayerRig rig;
     Entity* smoke = nullptr;
     PlayerLocalController* coordinator = nullptr;
+    SoundRecorder* sounds = nullptr;
     std::vector<int> hudDamages;
     std::vector<bool> eatButton;
 };
@@ -150,10 +200,10 @@ TEST_F(CoordinatorTest, ACreatureWinsOverAFoodItemAndLeavingAZoneForgetsBoth) {
         auto& food = foodZone.entity().AddComponent<CallRecorder>();
         eatButton.clear();
 
-        if (c.enterCreature) coordinator->OnTriggerEnter(creatureZone);
-        if (c.enterFood) coordinator->OnTriggerEnter(foodZone);
+        if (c.enterCreature) coordinator->OnTriggerEnter(*rig.capsule, creatureZone);
+        if (c.enterFood) coordinator->OnTriggerEnter(*rig.capsule, foodZone);
         if (c.leave) {
-            coordinator->OnTriggerExit(std::string(c.leave) == "EatEnemy" ? creatureZone : foodZone);
+            coordinator->OnTriggerExit(*rig.capsule, std::string(c.leave) == "EatEnemy" ? creatureZone : foodZone);
             EXPECT_EQ(eatButton.back(), false) << c.name;
         }
         rig.hub->EatEnd(true);
@@ -192,7 +242,10 @@ TEST_F(CoordinatorTest, TriggerEntersAreDispatchedByTag) {
         auto& ownerCalls = owner.AddComponent<CallRecorder>();
         Collider& zone = Zone(c.tag, &owner);
         auto& zoneCalls = zone.entity().AddComponent<CallRecorder>();
-        coordinator->OnTriggerEnter(zone);
+        // The volumes the player carries for the creatures are not its body: nothing happens.
+        coordinator->OnTriggerEnter(*rig.provokeTrigger, zone);
+        EXPECT_TRUE(zoneCalls.calls.empty() && ownerCalls.calls.empty()) << c.tag;
+        coordinator->OnTriggerEnter(*rig.capsule, zone);
         EXPECT_EQ(c.onParent ? ownerCalls.calls : zoneCalls.calls, c.calls) << c.tag;
         EXPECT_TRUE((c.onParent ? zoneCalls.calls : ownerCalls.calls).empty()) << c.tag;
         scene.Destroy(owner);
@@ -236,16 +289,54 @@ TEST_F(CoordinatorTest, SpellHitsDamageOnlyTheCreaturesInOrder) {
 
 TEST_F(CoordinatorTest, FootstepsOnWaterAreSilent) {
     Start();
-    auto& sounds = rig.player->AddComponent<CallRecorder>();
     rig.actions->OnWalkStep(true);
     rig.actions->OnRunBeforeStep(true);
-    EXPECT_TRUE(sounds.calls.empty());
+    EXPECT_TRUE(sounds->calls.empty());
     rig.actions->OnWalkStep(false);
     rig.actions->OnRunStep(false);
     rig.actions->OnWalkBeforeStep(false);
     rig.actions->OnPlayJumpSound();
-    EXPECT_THAT(sounds.calls, ::testing::ElementsAre("PlayFootStepSound", "PlayFootStepSound",
-                                                     "PlayFootStepBeforeSound", "PlayJumpSound"));
+    EXPECT_THAT(sounds->calls, ::testing::ElementsAre("PlayFootStepSound", "PlayFootStepSound",
+                                                      "PlayFootStepBeforeSound", "PlayJumpSound"));
+}
+
+TEST_F(CoordinatorTest, TheSoundPlayerIsStartedOnceAndHearsEveryForwardedEvent) {
+    Start();
+    EXPECT_THAT(sounds->volumes, ::testing::ElementsAre(1.0f));  // no game controller: full volume
+    EXPECT_EQ(coordinator->soundPlayer(), sounds);
+    PlayerActions& a = *rig.actions;
+    for (Event<void()>* event :
+         {&a.OnPlayDeathSound, &a.OnPlayAttackSound, &a.OnPlayInvincibilitySound, &a.OnPlayEatSound,
+          &a.OnStopEatSound, &a.OnPlayDrinkSound, &a.OnStopDrinkSound, &a.OnPlaySwimSound, &a.OnStopSwimSound,
+          &a.OnPlayRunSound, &a.OnStopRunSound}) {
+        event->Invoke();
+    }
+    EXPECT_THAT(sounds->calls,
+                ::testing::ElementsAre("PlayDeathSound", "PlayAttackSound", "PlayInvincibilitySound", "PlayEatSound",
+                                       "StopEatSound", "PlayDrinkSound", "StopDrinkSound", "PlaySwimSound",
+                                       "StopSwimSound", "PlayRunSound", "StopRunSound"));
+    EXPECT_FALSE(sounds->randomSound.Empty());
+
+    // Gone sound player: the events reach nobody and nothing breaks.
+    scene.Destroy(*sounds);
+    scene.Step(1);
+    a.OnPlayJumpSound();
+    EXPECT_EQ(coordinator->soundPlayer(), nullptr);
+}
+
+TEST_F(CoordinatorTest, TheMateFollowsOnlyWhenFoundTheFirstTime) {
+    Start();
+    Entity& mate = scene.CreateEntity("Mate");
+    mate.SetTag("Mate");
+    auto& calls = mate.AddComponent<CallRecorder>();
+    Contact contact;
+    contact.entity = mate;
+    coordinator->OnContactEnter(contact);
+    EXPECT_THAT(calls.calls, ::testing::ElementsAre("MateFound", "Setup(true)", "FollowPlayer"));
+    EXPECT_EQ(calls.foundBy, &rig.player->transform());
+    EXPECT_EQ(calls.following, &rig.player->transform());
+    coordinator->OnContactEnter(contact);
+    EXPECT_THAT(calls.calls, ::testing::ElementsAre("MateFound", "Setup(true)", "FollowPlayer", "MateFound"));
 }
 
 TEST_F(CoordinatorTest, PortMovesThePlayerWhenItCompletes) {
@@ -270,6 +361,7 @@ TEST_F(CoordinatorTest, DestroyedCoordinatorLeavesNoHandlersBehind) {
     EXPECT_TRUE(actions->OnWalkStep.Empty());
     EXPECT_TRUE(actions->OnApplyMagicDamage.Empty());
     EXPECT_FALSE(actions->OnShowDrinkButton);
+    EXPECT_TRUE(sounds->randomSound.Empty());
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Tells whether a transform's world pose may have changed since it was last read: the transform
+// and each of its parents, with their versions. Internal to engine/physics.
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Transform.h"
+
+namespace fp::detail {
+
+class PoseWatch {
+public:
+    // True until the first Take, and whenever the transform, a parent or the chain of parents
+    // changed since the last one.
+    bool Changed(const Transform& transform) const {
+        int i = 0;
+        for (const Transform* t = &transform; t; t = t->parent(), ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            if (i == count_ || chain_[k] != t || versions_[k] != t->version()) return true;
+        }
+        return i != count_;
+    }
+    void Take(const Transform& transform) {
+        int i = 0;
+        for (const Transform* t = &transform; t; t = t->parent(), ++i) {
+            if (i == kDepth) {
+                count_ = -1;  // too deep to keep: always read the pose
+                return;
+            }
+            chain_[static_cast<std::size_t>(i)] = t;
+            versions_[static_cast<std::size_t>(i)] = t->version();
+        }
+        count_ = i;
+    }
+    void Forget() { count_ = -1; }
+
+private:
+    static constexpr int kDepth = 8;
+    std::array<const Transform*, kDepth> chain_{};
+    std::array<std::uint32_t, kDepth> versions_{};
+    int count_ = -1;
+};
+
+}  // namespace fp::detail
