@@ -6,9 +6,6 @@
 
 namespace fp {
 
-Transform& Component::transform() const { return entity_->transform(); }
-Scene& Component::scene() const { return entity_->scene(); }
-
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

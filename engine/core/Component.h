@@ -7,6 +7,7 @@
 // entity's active state. OnStart once, before the first frame tick, when enabled and active.
 // OnDestroy when it is destroyed, if OnCreate ran. Inactive entities and disabled components get
 // no ticks.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -24,14 +25,19 @@ class Scene;
 class Collider;
 struct Contact;
 
+// The hooks the scene calls every frame or fixed step. It keeps one list per hook, holding only
+// the components whose type overrides it.
+enum class TickHook : std::uint8_t { kPhysicsTick, kFrame, kLateFrame, kGui };
+inline constexpr int kTickHookCount = 4;
+
 class Component : public Object {
 public:
     Component() = default;
     ~Component() override = default;
 
     Entity& entity() const { return *entity_; }
-    Transform& transform() const;
-    Scene& scene() const;
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -107,10 +113,30 @@ private:
         return [self, method] { (self->*method)(); };
     }
 
-    // Ticks only reach components that are live and have started.
-    bool CanTick() const { return started_ && live_ && !IsDestroyRequested(); }
+    // Ticks only reach components that are live, have started and are not being destroyed.
+    bool CanTick() const { return started_ && live_ && !doomed_ && !IsDestroyRequested(); }
+
+    // Which tick hooks T overrides, one bit per TickHook. An override this cannot see (hidden
+    // behind an overload, say) counts as one: that costs a call that does nothing, never a
+    // missed tick.
+    template <typename T>
+    static constexpr std::uint8_t TickHooksOf() {
+        using Hook = void (Component::*)();
+        constexpr bool physics = !requires { requires std::is_same_v<decltype(&T::OnPhysicsTick), Hook>; };
+        constexpr bool frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Hook>; };
+        constexpr bool late = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Hook>; };
+        constexpr bool gui = !requires { requires std::is_same_v<decltype(&T::OnGui), Hook>; };
+        return static_cast<std::uint8_t>(physics << static_cast<int>(TickHook::kPhysicsTick) |
+                                         frame << static_cast<int>(TickHook::kFrame) |
+                                         late << static_cast<int>(TickHook::kLateFrame) |
+                                         gui << static_cast<int>(TickHook::kGui));
+    }
+    bool Overrides(TickHook hook) const { return (tickHooks_ >> static_cast<int>(hook)) & 1u; }
 
     Entity* entity_ = nullptr;
+    // The entity's, kept here too: ticks reach them without a trip through the entity.
+    Transform* transform_ = nullptr;
+    Scene* scene_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;  // OnCreate has run
     bool live_ = false;     // OnEnable has run without a matching OnDisable
@@ -118,6 +144,8 @@ private:
     bool startQueued_ = false;
     bool heldBack_ = false;   // added while a recipe builds: no hooks until it finishes
     bool destroyed_ = false;  // destroy hooks have run
+    bool doomed_ = false;     // its entity or an ancestor is to be destroyed at the frame's end
+    std::uint8_t tickHooks_ = 0;
     std::unordered_map<std::string, std::function<void()>> messageHandlers_;
 };
 

@@ -8,6 +8,8 @@ namespace fp {
 Entity::Entity(Scene& scene, std::string name) : Object(std::move(name)), scene_(&scene) {
     auto transform = std::make_unique<Transform>();
     transform->entity_ = this;
+    transform->transform_ = transform.get();
+    transform->scene_ = &scene;
     transform->created_ = true;
     transform->SetName(this->name());
     transform_ = transform.get();
@@ -40,6 +42,8 @@ void Entity::SetActive(bool active) {
 void Entity::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.entity_ = this;
+    ref.transform_ = transform_;
+    ref.scene_ = scene_;
     components_.push_back(std::move(component));
     scene_->RegisterComponent(ref);
 }

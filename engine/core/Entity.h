@@ -43,6 +43,7 @@ public:
     T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T> && !std::is_same_v<T, Transform>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->tickHooks_ = Component::TickHooksOf<T>();
         T& ref = *component;
         Attach(std::move(component));
         return ref;

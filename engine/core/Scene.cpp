@@ -86,14 +86,21 @@ void Scene::Destroy(Object& object, float delay) {
         Log::Error("a transform cannot be destroyed on its own; destroy its entity");
         return;
     }
-    if (delay <= 0) object.destroyRequested_ = true;
+    if (delay <= 0) {
+        object.destroyRequested_ = true;
+        if (auto* entity = dynamic_cast<Entity*>(&object)) MarkDoomed(*entity);
+    }
     pendingDestroys_.push_back({Ref<Object>(object), time_.time_ + (delay > 0 ? delay : 0)});
 }
 
 // --- Lifecycle plumbing -----------------------------------------------------------------------
 
 void Scene::RegisterComponent(Component& component) {
-    components_.push_back(&component);
+    for (int hook = 0; hook < kTickHookCount; ++hook) {
+        if (component.Overrides(static_cast<TickHook>(hook))) {
+            tickLists_[static_cast<std::size_t>(hook)].push_back(&component);
+        }
+    }
     if (buildDepth_ > 0) {
         component.heldBack_ = true;
         awakeQueue_.emplace_back(component);
@@ -162,6 +169,11 @@ void Scene::AdoptEntity(std::unique_ptr<Entity> entity, Entity* parent) {
 
 // --- Destruction ------------------------------------------------------------------------------
 
+void Scene::MarkDoomed(Entity& entity) {
+    for (const auto& component : entity.components_) component->doomed_ = true;
+    for (const auto& child : entity.children_) MarkDoomed(*child);
+}
+
 namespace {
 void MarkDead(Entity& entity, std::vector<Component*>& hooks) {
     for (const auto& component : entity.components()) hooks.push_back(component.get());
@@ -229,7 +241,9 @@ void Scene::FlushDestroys() {
 
 void Scene::ReleaseGraveyard() {
     if (componentsDirty_) {
-        std::erase_if(components_, [](Component* c) { return !c->liveness()->alive; });
+        for (auto& list : tickLists_) {
+            std::erase_if(list, [](Component* c) { return !c->liveness()->alive; });
+        }
         componentsDirty_ = false;
     }
     graveyard_.clear();
@@ -240,7 +254,7 @@ void Scene::ClearEntities() {
     pendingDestroys_.clear();
     while (!roots_.empty()) DestroyNow(*roots_.back());
     ReleaseGraveyard();
-    components_.clear();
+    for (auto& list : tickLists_) list.clear();
     startQueue_.clear();
     awakeQueue_.clear();
     scheduler_.Clear();
@@ -267,14 +281,15 @@ void Scene::RunStarts() {
     startQueue_.clear();
 }
 
-template <typename Hook>
-void Scene::TickPass(Hook hook) {
+template <typename Call>
+void Scene::TickPass(TickHook hook, Call call) {
     // Components only leave the list at the end of the frame, so indices stay valid; those
-    // added during the pass lie beyond `count`.
-    const std::size_t count = components_.size();
+    // added during the pass lie beyond `count`. The list may grow meanwhile: index it afresh.
+    const std::vector<Component*>& list = tickLists_[static_cast<std::size_t>(hook)];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->CanTick()) hook(*c);
+        Component* c = list[i];
+        if (c->CanTick()) call(*c);
     }
 }
 
@@ -296,19 +311,19 @@ void Scene::Frame(float unscaledDeltaTime) {
         while (time_.fixedTime_ + step <= time_.time_ + 1e-9) {
             time_.fixedTime_ += step;
             time_.inFixedStep_ = true;
-            TickPass([](Component& c) { c.OnPhysicsTick(); });
+            TickPass(TickHook::kPhysicsTick, [](Component& c) { c.OnPhysicsTick(); });
             RunSystems(FramePhase::kPhysicsStep, static_cast<float>(step));
             RunSystems(FramePhase::kPhysicsCallbacks, static_cast<float>(step));
             time_.inFixedStep_ = false;
         }
     }
 
-    TickPass([](Component& c) { c.OnFrame(); });
+    TickPass(TickHook::kFrame, [](Component& c) { c.OnFrame(); });
     scheduler_.Run(time_.time_);
     routines_.Run(time_);
     RunSystems(FramePhase::kAnimation, dt);
-    TickPass([](Component& c) { c.OnLateFrame(); });
-    TickPass([](Component& c) { c.OnGui(); });
+    TickPass(TickHook::kLateFrame, [](Component& c) { c.OnLateFrame(); });
+    TickPass(TickHook::kGui, [](Component& c) { c.OnGui(); });
     RunSystems(FramePhase::kGui, dt);
     RunSystems(FramePhase::kRender, dt);
 

@@ -9,7 +9,10 @@
 //   then routines -> animation systems -> late frame ticks -> GUI -> render -> end of frame:
 //   pending destroys, then a requested reload.
 // Each tick pass walks the components that existed when the pass began: what is added during a
-// pass starts on the next one, what is destroyed is skipped once destruction is requested.
+// pass starts on the next one, what is destroyed (itself, or its entity or an ancestor) is
+// skipped once destruction is requested. A pass visits only the components whose type overrides
+// its hook, in the order they were added.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -127,6 +130,12 @@ public:
     // Entities being built right now (inside Build or Instantiate) have not gone live yet.
     bool IsBuilding() const { return buildDepth_ > 0; }
 
+    // Components on the list of that hook (those whose type overrides it), including ones
+    // destroyed this frame and not yet swept out.
+    std::size_t TickListSize(TickHook hook) const {
+        return tickLists_[static_cast<std::size_t>(hook)].size();
+    }
+
 private:
     friend class Entity;
     friend class Component;
@@ -149,10 +158,12 @@ private:
 
     void RunSystems(FramePhase phase, float deltaTime);
     void RunStarts();
-    template <typename Hook>
-    void TickPass(Hook hook);
+    template <typename Call>
+    void TickPass(TickHook hook, Call call);
     void FlushDestroys();
     void DestroyNow(Entity& entity);
+    // Its components and those below it tick no more this frame.
+    static void MarkDoomed(Entity& entity);
     void DestroyNow(Component& component);
     void ClearEntities();
     void ReleaseGraveyard();
@@ -174,7 +185,9 @@ private:
     bool reloadRequested_ = false;
 
     std::vector<std::unique_ptr<Entity>> roots_;
-    std::vector<Component*> components_;  // every component, in order of addition
+    // Per hook, the components overriding it in order of addition. Destroyed ones stay in
+    // place until the end of the frame (their memory waits in the graveyard until then).
+    std::array<std::vector<Component*>, kTickHookCount> tickLists_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> awakeQueue_;  // held back while building
     int buildDepth_ = 0;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "engine/core/math/Math.h"
 
 namespace fp {
 namespace {
@@ -43,16 +46,51 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
 
 }  // namespace
 
+namespace {
+// Sine and cosine of half the angle, in float. Most rotations turn about one axis, so a zero
+// angle costs nothing. The half angle is reduced in degrees, where it is exact, to within 45
+// degrees of a quarter turn; the polynomials there are the sine and cosine series, whose first
+// dropped terms are below 2e-9. Half turns come out exact.
+struct HalfTurn {
+    float s = 0, c = 1;
+    explicit HalfTurn(float degrees) {
+        if (degrees == 0) return;
+        if (!std::isfinite(degrees)) {
+            s = c = std::numeric_limits<float>::quiet_NaN();
+            return;
+        }
+        // The half angle's period is 720 degrees. Below 2^22 the whole turns taken off are
+        // exact products and the difference is exact too (the two are within a factor 2).
+        if (std::fabs(degrees) > 720.0f) {
+            degrees = std::fabs(degrees) < 4194304.0f
+                          ? degrees - static_cast<float>(static_cast<int>(degrees * (1.0f / 720.0f))) * 720.0f
+                          : std::fmod(degrees, 720.0f);
+        }
+        const float half = degrees * 0.5f;
+        const int quarter = static_cast<int>(half * (1.0f / 90.0f) + (half < 0 ? -0.5f : 0.5f));
+        const float t = (half - static_cast<float>(quarter) * 90.0f) * math::kDeg2Rad;
+        const float t2 = t * t;
+        const float sine =
+            t + t * t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880))));
+        const float cosine =
+            1 + t2 * (-0.5f + t2 * (1.0f / 24 + t2 * (-1.0f / 720 + t2 * (1.0f / 40320 + t2 * (-1.0f / 3628800)))));
+        // + 0.0f: a negative zero would tip atan2 in EulerAngles to the other side.
+        switch (quarter & 3) {
+            case 0: s = sine + 0.0f, c = cosine + 0.0f; break;
+            case 1: s = cosine + 0.0f, c = -sine + 0.0f; break;
+            case 2: s = -sine + 0.0f, c = -cosine + 0.0f; break;
+            default: s = -cosine + 0.0f, c = sine + 0.0f; break;
+        }
+    }
+};
+}  // namespace
+
 Quaternion Quaternion::Euler(float x, float y, float z) {
-    const double hx = x * kDegToRadD * 0.5, hy = y * kDegToRadD * 0.5, hz = z * kDegToRadD * 0.5;
-    const double sx = std::sin(hx), cx = std::cos(hx);
-    const double sy = std::sin(hy), cy = std::cos(hy);
-    const double sz = std::sin(hz), cz = std::cos(hz);
+    const HalfTurn pitch(x), yaw(y), roll(z);
+    const float sx = pitch.s, cx = pitch.c, sy = yaw.s, cy = yaw.c, sz = roll.s, cz = roll.c;
     // Expanded yaw * pitch * roll.
-    return {static_cast<float>(cy * sx * cz + sy * cx * sz),
-            static_cast<float>(sy * cx * cz - cy * sx * sz),
-            static_cast<float>(cy * cx * sz - sy * sx * cz),
-            static_cast<float>(cy * cx * cz + sy * sx * sz)};
+    return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+            cy * cx * cz + sy * sx * sz};
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {

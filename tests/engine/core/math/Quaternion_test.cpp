@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -65,6 +66,37 @@ TEST(QuaternionEuler, AppliesRollThenPitchThenYaw) {
                               Quaternion::AngleAxis(e.z, Vector3::Forward());
         EXPECT_TRUE(SameRotation(Quaternion::Euler(e.x, e.y, e.z), composed));
     }
+}
+
+// Against the expanded product worked out in double: every angle of a fine sweep over several
+// turns either way, each axis alone and all three together, to float precision.
+TEST(QuaternionEuler, MatchesTheDoublePrecisionProductOverManyTurns) {
+    auto reference = [](double x, double y, double z) {
+        const double k = 3.14159265358979323846 / 360.0;
+        const double sx = std::sin(x * k), cx = std::cos(x * k), sy = std::sin(y * k),
+                     cy = std::cos(y * k), sz = std::sin(z * k), cz = std::cos(z * k);
+        return Quaternion(static_cast<float>(cy * sx * cz + sy * cx * sz),
+                          static_cast<float>(sy * cx * cz - cy * sx * sz),
+                          static_cast<float>(cy * cx * sz - sy * sx * cz),
+                          static_cast<float>(cy * cx * cz + sy * sx * sz));
+    };
+    auto expectClose = [](Quaternion actual, Quaternion expected, Vector3 e) {
+        const float worst = std::max({std::fabs(actual.x - expected.x), std::fabs(actual.y - expected.y),
+                                      std::fabs(actual.z - expected.z), std::fabs(actual.w - expected.w)});
+        EXPECT_LE(worst, 4e-7f) << e.x << " " << e.y << " " << e.z;
+    };
+    for (float a = -1500; a <= 1500; a += 2.25f) {
+        const Vector3 triples[] = {{a, 0, 0}, {0, a, 0}, {0, 0, a}, {a, 0.37f * a - 20, 95 - a}};
+        for (Vector3 e : triples) expectClose(Quaternion::Euler(e), reference(e.x, e.y, e.z), e);
+    }
+    // Half turns are exact, so they compose without drift.
+    for (float half : {180.0f, 360.0f, -180.0f, -540.0f, 720.0f, 1080.0f}) {
+        const Quaternion q = Quaternion::Euler(half, half, half);
+        for (float component : {q.x, q.y, q.z, q.w}) {
+            EXPECT_TRUE(component == 0 || std::fabs(component) == 1) << half << ": " << component;
+        }
+    }
+    EXPECT_TRUE(std::isnan(Quaternion::Euler(0, std::nanf(""), 0).w));
 }
 
 TEST(QuaternionEuler, EulerAnglesAreCanonicalAndRoundTrip) {
