@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -56,10 +57,20 @@ inline FramePhases DrawFrame(Scene& scene, gl::GlRenderer& renderer, GlfwWindow&
     return phases;
 }
 
-// The frame's time, with each phase's average in milliseconds as a counter.
+// CPU time of every thread of the process, the rasterizer's included: unlike the wall time it
+// hardly moves when other programs load the machine.
+inline double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The frame's time, with each phase's average in milliseconds as a counter, and the CPU time all
+// threads spent on a frame.
 inline void MeasureFrames(benchmark::State& state, Scene& scene, gl::GlRenderer& renderer,
                           GlfwWindow& window) {
     FramePhases total;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const FramePhases phases = DrawFrame(scene, renderer, window, true);
         total.logic += phases.logic;
@@ -67,7 +78,9 @@ inline void MeasureFrames(benchmark::State& state, Scene& scene, gl::GlRenderer&
         total.wait += phases.wait;
         total.present += phases.present;
     }
+    const double cpu = ProcessCpuSeconds() - cpuStart;
     const double toAverageMs = state.iterations() > 0 ? 1000.0 / state.iterations() : 0;
+    state.counters["allThreadsCpu_ms"] = cpu * toAverageMs;
     state.counters["logic_ms"] = total.logic * toAverageMs;
     state.counters["submit_ms"] = total.submit * toAverageMs;
     state.counters["wait_ms"] = total.wait * toAverageMs;
