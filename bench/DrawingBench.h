@@ -1,9 +1,11 @@
 #pragma once
 // What the drawing benchmarks share: a fixed 1280x720 window, and one measured frame of a scene
-// (logic, drawing, and the wait for the software renderer to finish).
+// (logic, drawing, and the wait for the software renderer to finish), split into its phases.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -24,17 +26,65 @@ inline std::unique_ptr<GlfwWindow> OpenBenchWindow(const char* program) {
     return window;
 }
 
-inline void DrawFrame(Scene& scene, gl::GlRenderer& renderer, GlfwWindow& window, bool wait) {
+// Seconds each phase of one frame took.
+struct FramePhases {
+    double logic = 0;    // the scene's frame: scripts, physics, animation
+    double submit = 0;   // the renderer issuing its GL calls
+    double wait = 0;     // the rasterizer finishing them (glFinish)
+    double present = 0;  // the buffer swap
+};
+
+inline FramePhases DrawFrame(Scene& scene, gl::GlRenderer& renderer, GlfwWindow& window, bool wait) {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
+    FramePhases phases;
+    const auto start = Clock::now();
     scene.Frame(1 / 60.0f);
+    const auto logicEnd = Clock::now();
     renderer.Render(scene, window.framebufferWidth(), window.framebufferHeight());
+    const auto submitEnd = Clock::now();
     // Software rendering happens at the flush: wait for it so the frame is really drawn.
     if (wait) glFinish();
+    const auto waitEnd = Clock::now();
     window.Present();
+    const auto presentEnd = Clock::now();
+    phases.logic = seconds(start, logicEnd);
+    phases.submit = seconds(logicEnd, submitEnd);
+    phases.wait = seconds(submitEnd, waitEnd);
+    phases.present = seconds(waitEnd, presentEnd);
+    return phases;
 }
 
+// CPU time of every thread of the process, the rasterizer's included: unlike the wall time it
+// hardly moves when other programs load the machine.
+inline double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The frame's time, with each phase's average in milliseconds as a counter, and the CPU time all
+// threads spent on a frame.
 inline void MeasureFrames(benchmark::State& state, Scene& scene, gl::GlRenderer& renderer,
                           GlfwWindow& window) {
-    for (auto _ : state) DrawFrame(scene, renderer, window, true);
+    FramePhases total;
+    const double cpuStart = ProcessCpuSeconds();
+    for (auto _ : state) {
+        const FramePhases phases = DrawFrame(scene, renderer, window, true);
+        total.logic += phases.logic;
+        total.submit += phases.submit;
+        total.wait += phases.wait;
+        total.present += phases.present;
+    }
+    const double cpu = ProcessCpuSeconds() - cpuStart;
+    const double toAverageMs = state.iterations() > 0 ? 1000.0 / state.iterations() : 0;
+    state.counters["allThreadsCpu_ms"] = cpu * toAverageMs;
+    state.counters["logic_ms"] = total.logic * toAverageMs;
+    state.counters["submit_ms"] = total.submit * toAverageMs;
+    state.counters["wait_ms"] = total.wait * toAverageMs;
+    state.counters["present_ms"] = total.present * toAverageMs;
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["drawCalls"] = renderer.stats().drawCalls;
 }

@@ -86,17 +86,30 @@ Entity& AddSurface(Scene& scene, const char* name, const char* tag, int layer, V
     return slab;
 }
 
+// Every tree and rock of a kind shares one mesh, so the renderer draws each kind in one call.
+struct PropMeshes {
+    std::shared_ptr<Mesh> trunk = Mesh::Cylinder(0.3f, 3.0f, 6);
+    std::shared_ptr<Mesh> pineCrown = Mesh::Capsule(1.4f, 5.0f, 7, 3);
+    std::shared_ptr<Mesh> leafCrown = Mesh::Sphere(1.9f, 7, 5);
+    std::shared_ptr<Mesh> stone = Mesh::Sphere(0.5f, 6, 4);
+};
+
+const PropMeshes& Props() {
+    static const PropMeshes meshes;
+    return meshes;
+}
+
 void AddTree(Scene& scene, Transform& parent, Vector3 ground, float scale, bool pine) {
     const Palette& colours = Colours();
     Entity& tree = scene.CreateEntity(pine ? "Pine" : "Tree", &parent);
     tree.transform().SetPosition(ground);
     tree.transform().SetLocalScale({scale, scale, scale});
     tree.AddComponent<CapsuleCollider>(0.35f, 5.0f, Vector3{0, 2.5f, 0});
-    AddVisual(scene, tree.transform(), "Trunk", Mesh::Cylinder(0.3f, 3.0f, 6), colours.bark, {0, 1.5f, 0});
+    AddVisual(scene, tree.transform(), "Trunk", Props().trunk, colours.bark, {0, 1.5f, 0});
     if (pine) {
-        AddVisual(scene, tree.transform(), "Crown", Mesh::Capsule(1.4f, 5.0f, 7, 3), colours.pine, {0, 4.8f, 0});
+        AddVisual(scene, tree.transform(), "Crown", Props().pineCrown, colours.pine, {0, 4.8f, 0});
     } else {
-        AddVisual(scene, tree.transform(), "Crown", Mesh::Sphere(1.9f, 7, 5), colours.leaf, {0, 4.3f, 0});
+        AddVisual(scene, tree.transform(), "Crown", Props().leafCrown, colours.leaf, {0, 4.3f, 0});
     }
 }
 
@@ -106,8 +119,7 @@ void AddRock(Scene& scene, Transform& parent, Vector3 ground, Vector3 size, floa
     rock.transform().SetEulerAngles({0, yaw, 0});
     rock.transform().SetLocalScale(size);
     rock.AddComponent<SphereCollider>(0.5f);
-    AddVisual(scene, rock.transform(), "Stone", Mesh::Sphere(0.5f, 6, 4),
-              snowy ? Colours().snowRock : Colours().rock);
+    AddVisual(scene, rock.transform(), "Stone", Props().stone, snowy ? Colours().snowRock : Colours().rock);
 }
 
 Transform& AddPoint(Scene& scene, const char* name, Vector3 position) {

@@ -1,53 +1,65 @@
 #pragma once
-// The world's programs, GLSL ES 3.00. One surface program serves the lit, unlit, water and
-// terrain kinds (uKind), so a frame switches programs rarely.
+// The world's programs, GLSL ES 3.00.
 namespace fp::gl::shaders {
 
-// uKind values.
+// Surface programs are built per variant: the source is preceded by "#version 300 es" and
+// defines of KIND (kSurface* below), SHADOW (0 none, 1 hard, 2 soft) and CUTOUT (0 or 1), so
+// the rasterizer runs only the code its variant needs. A discard anywhere in a program keeps
+// the depth test late, so only cutout variants have one.
 inline constexpr int kSurfaceLit = 0, kSurfaceUnlit = 1, kSurfaceWater = 2, kSurfaceTerrain = 3;
+inline constexpr int kSurfaceKinds = 4;
+inline constexpr int kShadowVariants = 3;
 inline constexpr int kMaxPointLights = 4;
 
-inline constexpr const char* kSurfaceVertex = R"(#version 300 es
+// Per-instance attributes of the surface and depth programs: the model matrix in 4-7 (columns)
+// and the normal matrix in 8-10.
+inline constexpr int kInstanceModelLocation = 4;
+inline constexpr int kInstanceNormalLocation = 8;
+
+inline constexpr const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
-uniform mat4 uNormalMatrix;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in mat3 aNormalMatrix;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform vec4 uUvTransform;
-uniform int uKind;
 uniform float uTime;
 uniform vec3 uWave;  // speed (radians per second), height, length (world units)
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+#if SHADOW != 0
 out vec4 vShadow;
+#endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 normal = normalize(mat3(uNormalMatrix) * aNormal);
-    if (uKind == 2) {
-        // Two crossing sine trains; the normal follows their slope.
-        float k = 6.2831853 / max(uWave.z, 0.01);
-        float p1 = (world.x + world.z * 0.6) * k + uTime * uWave.x;
-        float p2 = (world.z - world.x * 0.4) * k * 1.3 + uTime * uWave.x * 1.1;
-        world.y += uWave.y * (sin(p1) + 0.5 * sin(p2));
-        float dx = uWave.y * k * (cos(p1) - 0.26 * cos(p2));
-        float dz = uWave.y * k * (0.6 * cos(p1) + 0.65 * cos(p2));
-        normal = normalize(vec3(-dx, 1.0, -dz));
-    }
+    vec4 world = aModel * vec4(aPosition, 1.0);
+    vec3 normal = normalize(aNormalMatrix * aNormal);
+#if KIND == 2
+    // Two crossing sine trains; the normal follows their slope.
+    float k = 6.2831853 / max(uWave.z, 0.01);
+    float p1 = (world.x + world.z * 0.6) * k + uTime * uWave.x;
+    float p2 = (world.z - world.x * 0.4) * k * 1.3 + uTime * uWave.x * 1.1;
+    world.y += uWave.y * (sin(p1) + 0.5 * sin(p2));
+    float dx = uWave.y * k * (cos(p1) - 0.26 * cos(p2));
+    float dz = uWave.y * k * (0.6 * cos(p1) + 0.65 * cos(p2));
+    normal = normalize(vec3(-dx, 1.0, -dz));
+#endif
     vWorld = world.xyz;
     vNormal = normal;
     vUv = aUv * uUvTransform.xy + uUvTransform.zw;
     vColor = aColor;
+#if SHADOW != 0
     vShadow = uShadowMatrix * world;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
-inline constexpr const char* kSurfaceFragment = R"(#version 300 es
+inline constexpr const char* kSurfaceFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 precision highp int;
@@ -55,13 +67,15 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+#if SHADOW != 0
 in vec4 vShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+#endif
 uniform sampler2D uMainTex;
 uniform sampler2D uHighTex;
-uniform sampler2DShadow uShadowMap;
 uniform vec4 uColor;
-uniform int uKind;
-uniform int uCutout;
 uniform float uCutoff;
 uniform vec2 uTerrainBlend;  // heights where the high texture starts and is full
 uniform vec3 uAmbient;
@@ -71,58 +85,61 @@ uniform vec3 uCameraPos;
 uniform int uFogMode;        // 0 linear, 1 exponential, 2 exponential squared
 uniform vec4 uFog;           // on, density, start, end
 uniform vec3 uFogColor;
-uniform int uShadowMode;     // 0 none, 1 hard, 2 soft
-uniform float uShadowStrength;
-uniform float uShadowTexel;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];   // xyz, range
 uniform vec3 uPointColor[4];
 out vec4 fragColor;
 
 float SunVisibility(vec3 n) {
-    if (uShadowMode == 0) return 1.0;
+#if SHADOW == 0
+    return 1.0;
+#else
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     p.z -= 0.0015 + 0.003 * (1.0 - max(dot(n, uSunDir), 0.0));
-    float lit = 0.0;
-    if (uShadowMode == 1) {
-        lit = texture(uShadowMap, p);
-    } else {
-        for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel * 1.5, p.z));
-        lit /= 9.0;
-    }
+#if SHADOW == 1
+    float lit = texture(uShadowMap, p);
+#else
+    // Four filtered taps half a texel off centre: a smooth three-texel edge.
+    vec2 o = vec2(0.5 * uShadowTexel);
+    float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+                        texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
+#endif
     return mix(1.0, lit, uShadowStrength);
+#endif
 }
 
 void main() {
     vec4 texel = texture(uMainTex, vUv);
-    if (uKind == 3) {
-        float t = smoothstep(uTerrainBlend.x, uTerrainBlend.y, vWorld.y);
-        texel = mix(texel, texture(uHighTex, vUv), t);
-    }
+#if KIND == 3
+    float t = smoothstep(uTerrainBlend.x, uTerrainBlend.y, vWorld.y);
+    texel = mix(texel, texture(uHighTex, vUv), t);
+#endif
     vec4 base = uColor * vColor * texel;
-    if (uCutout == 1 && base.a < uCutoff) discard;
+#if CUTOUT
+    if (base.a < uCutoff) discard;
+#endif
     vec3 rgb = base.rgb;
-    if (uKind != 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0) * SunVisibility(n);
-        for (int i = 0; i < 4; ++i) {
-            if (i >= uPointCount) break;
-            vec3 d = uPointPos[i].xyz - vWorld;
-            float dist = max(length(d), 1e-4);
-            float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
-            light += uPointColor[i] * max(dot(n, d / dist), 0.0) * fade * fade;
-        }
-        rgb *= light;
-        if (uKind == 2) {
-            vec3 v = normalize(uCameraPos - vWorld);
-            vec3 h = normalize(v + uSunDir);
-            rgb += uSunColor * pow(max(dot(n, h), 0.0), 80.0) * 0.5;
-        }
+#if KIND != 1
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0) * SunVisibility(n);
+    for (int i = 0; i < 4; ++i) {
+        if (i >= uPointCount) break;
+        vec3 d = uPointPos[i].xyz - vWorld;
+        float dist = max(length(d), 1e-4);
+        float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, d / dist), 0.0) * fade * fade;
     }
+    rgb *= light;
+#if KIND == 2
+    vec3 v = normalize(uCameraPos - vWorld);
+    vec3 h = normalize(v + uSunDir);
+    rgb += uSunColor * pow(max(dot(n, h), 0.0), 80.0) * 0.5;
+#endif
+#endif
     if (uFog.x > 0.5) {
         float d = distance(uCameraPos, vWorld);
         float f;
@@ -143,9 +160,9 @@ void main() {
 
 inline constexpr const char* kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uViewProj * aModel * vec4(aPosition, 1.0); }
 )";
 
 inline constexpr const char* kDepthFragment = R"(#version 300 es

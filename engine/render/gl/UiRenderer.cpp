@@ -226,12 +226,15 @@ void UiRenderer::Use(GLuint texture, bool coverage) {
     Flush();
     texture_ = texture;
     coverage_ = coverage;
-    glBindTexture(GL_TEXTURE_2D, texture);
-    program_.Set("uCoverage", coverage ? 1 : 0);
 }
 
 void UiRenderer::Flush() {
     if (vertices_.empty()) return;
+    // Bound only now: baking a glyph size or uploading a sprite binds its own texture, which
+    // would otherwise draw the queued quads with the wrong one (text as solid boxes).
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    program_.Set("uCoverage", coverage_ ? 1 : 0);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);

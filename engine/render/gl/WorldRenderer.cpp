@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -36,15 +38,6 @@ float SmoothStep(float edge0, float edge1, float x) {
     return t * t * (3 - 2 * t);
 }
 
-int SurfaceKind(ShaderKind shader) {
-    switch (shader) {
-        case ShaderKind::kLit: return shaders::kSurfaceLit;
-        case ShaderKind::kWater: return shaders::kSurfaceWater;
-        case ShaderKind::kTerrain: return shaders::kSurfaceTerrain;
-        default: return shaders::kSurfaceUnlit;
-    }
-}
-
 Light* FindSun(Scene& scene) {
     RenderSettings& settings = RenderSettings::Of(scene);
     if (Light* sun = settings.sun.Get(); sun != nullptr && sun->isActiveAndEnabled()) return sun;
@@ -60,7 +53,6 @@ bool InMask(unsigned mask, const Entity& entity) { return (mask >> entity.layer(
 
 WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
     : meshes_(meshes), textures_(textures) {
-    surface_.Build("surface", shaders::kSurfaceVertex, shaders::kSurfaceFragment);
     depth_.Build("shadow depth", shaders::kDepthVertex, shaders::kDepthFragment);
     sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
     billboard_.Build("billboard", shaders::kBillboardVertex, shaders::kBillboardFragment);
@@ -82,7 +74,7 @@ void WorldRenderer::Draw(Scene& scene, int screenWidth, int screenHeight, Render
     Camera* reference = Camera::Main(scene);
     if (reference == nullptr) reference = cameras.front();
     Lighting lighting = GatherLighting(scene, reference);
-    if (lighting.shadowMode != 0) DrawShadowMap(scene, *reference, lighting, stats);
+    if (lighting.shadows != ShadowFilter::kNone) DrawShadowMap(scene, *reference, lighting, stats);
     for (Camera* camera : cameras) DrawCamera(scene, *camera, lighting, stats);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -147,7 +139,9 @@ WorldRenderer::Lighting WorldRenderer::GatherLighting(Scene& scene, const Camera
     if (sun != nullptr && QualitySettings::ShadowDistance() > 0 &&
         lighting.towardsSun.y > 0.02f) {
         const LightShadows kind = sun->EffectiveShadows();
-        lighting.shadowMode = kind == LightShadows::kSoft ? 2 : kind == LightShadows::kHard ? 1 : 0;
+        lighting.shadows = kind == LightShadows::kSoft   ? ShadowFilter::kSoft
+                           : kind == LightShadows::kHard ? ShadowFilter::kHard
+                                                         : ShadowFilter::kNone;
         lighting.shadowStrength = std::clamp(sun->shadowStrength, 0.0f, 1.0f);
     }
 
@@ -174,7 +168,7 @@ WorldRenderer::Lighting WorldRenderer::GatherLighting(Scene& scene, const Camera
 void WorldRenderer::DrawShadowMap(Scene& scene, const Camera& reference, Lighting& lighting,
                                   RenderStats& stats) {
     if (!depth_.valid()) {
-        lighting.shadowMode = 0;
+        lighting.shadows = ShadowFilter::kNone;
         return;
     }
     const float distance = std::min(QualitySettings::ShadowDistance(), reference.farClip);
@@ -182,19 +176,19 @@ void WorldRenderer::DrawShadowMap(Scene& scene, const Camera& reference, Lightin
     const Vector3 centre = eye + reference.transform().forward() * (distance * 0.5f);
     const float radius = distance * 0.5f /
                          std::max(0.3f, std::cos(reference.fieldOfView * 0.5f * 3.14159265f / 180.0f));
-    const int resolution = lighting.shadowMode == 2 ? kSoftShadowResolution : kHardShadowResolution;
+    const int resolution =
+        lighting.shadows == ShadowFilter::kSoft ? kSoftShadowResolution : kHardShadowResolution;
     shadowMap_.Begin(resolution, lighting.towardsSun, centre, radius);
     depth_.Use();
     depth_.Set("uViewProj", shadowMap_.lightViewProjection());
     const Bounds reach(centre, Vector3::One() * (radius * 2));
-    auto drawCaster = [&](const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model) {
-        const GpuMesh* gpu = meshes_.Get(mesh);
-        if (gpu == nullptr) return;
-        depth_.Set("uModel", model);
-        glBindVertexArray(gpu->vertexArray);
-        glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
-        stats.triangles += gpu->indexCount / 3;
+    struct Caster {
+        const GpuMesh* mesh;
+        Matrix4x4 model;
+    };
+    std::vector<Caster> casters;
+    auto addCaster = [&](const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model) {
+        if (const GpuMesh* gpu = meshes_.Get(mesh)) casters.push_back({gpu, model});
     };
     for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
         if (!renderer->enabled() || !renderer->castShadows || renderer->passCount() == 0) continue;
@@ -203,19 +197,37 @@ void WorldRenderer::DrawShadowMap(Scene& scene, const Camera& reference, Lightin
         if (!reach.Intersects(renderer->worldBounds())) continue;
         if (dynamic_cast<MeshRenderer*>(renderer) != nullptr) {
             if (auto* filter = renderer->GetComponent<MeshFilter>()) {
-                drawCaster(filter->mesh, renderer->transform().localToWorldMatrix());
+                addCaster(filter->mesh, renderer->transform().localToWorldMatrix());
             }
         } else if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
             for (const auto& part : body->parts()) {
-                if (part.bone) drawCaster(part.mesh, part.bone->localToWorldMatrix());
+                if (part.bone) addCaster(part.mesh, part.bone->localToWorldMatrix());
             }
         } else if (auto* terrain = dynamic_cast<ChunkedTerrain*>(renderer)) {
             const Matrix4x4 model = terrain->transform().localToWorldMatrix();
             for (const TerrainChunk& chunk : terrain->chunks()) {
                 if (!reach.Intersects(TransformBounds(chunk.bounds, terrain->transform()))) continue;
-                drawCaster(chunk.levels.back(), model);
+                addCaster(chunk.levels.back(), model);
             }
         }
+    }
+    // Depth needs no order: each mesh's casters are one draw.
+    std::stable_sort(casters.begin(), casters.end(),
+                     [](const Caster& a, const Caster& b) { return a.mesh < b.mesh; });
+    instances_.Clear();
+    for (const Caster& caster : casters) instances_.Add(caster.model);
+    instances_.Upload();
+    for (std::size_t i = 0; i < casters.size();) {
+        std::size_t end = i + 1;
+        while (end < casters.size() && casters[end].mesh == casters[i].mesh) ++end;
+        const GpuMesh& mesh = *casters[i].mesh;
+        const auto count = static_cast<GLsizei>(end - i);
+        glBindVertexArray(mesh.vertexArray);
+        instances_.Attach(static_cast<int>(i));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        ++stats.drawCalls;
+        stats.triangles += mesh.indexCount / 3 * count;
+        i = end;
     }
     glBindVertexArray(0);
     shadowMap_.End();
@@ -245,16 +257,10 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     viewProjection_ = viewProjection;
     cameraPosition_ = camera.transform().position();
-    if (camera.clear == CameraClear::kSky && RenderSettings::Of(scene).skyMaterial) {
-        DrawSky(scene, viewProjection, cameraPosition_, lighting);
-    }
 
     std::vector<DrawItem> opaque, transparent;
     Collect(scene, camera, viewProjection, opaque, transparent, stats);
-    // Passes of one renderer stay in order; within a pass, near first saves shading hidden parts.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) {
-        return a.pass != b.pass ? a.pass < b.pass : a.distance < b.distance;
-    });
+    SortOpaque(opaque, lighting);
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.pass < b.pass;
     });
@@ -265,6 +271,10 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawItems(opaque, lighting, stats);
+    // The sky only where nothing opaque was drawn, instead of under all of it.
+    if (camera.clear == CameraClear::kSky && RenderSettings::Of(scene).skyMaterial) {
+        DrawSky(scene, viewProjection, cameraPosition_, lighting);
+    }
     DrawItems(transparent, lighting, stats);
     DrawEffects(scene, camera, viewProjection, stats);
     glDepthMask(GL_TRUE);
@@ -323,7 +333,9 @@ void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4&
 void WorldRenderer::DrawSky(Scene& /*scene*/, const Matrix4x4& viewProjection,
                             Vector3 cameraPosition, const Lighting& lighting) {
     if (!sky_.valid()) return;
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, where the cleared depth still is.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -342,7 +354,7 @@ void WorldRenderer::DrawSky(Scene& /*scene*/, const Matrix4x4& viewProjection,
     glDepthMask(GL_TRUE);
 }
 
-void WorldRenderer::ApplyMaterial(const Material& material) {
+void WorldRenderer::ApplyMaterial(ShaderProgram& program, const Material& material) {
     switch (material.blendMode) {
         case BlendMode::kOpaque:
         case BlendMode::kCutout:
@@ -366,67 +378,124 @@ void WorldRenderer::ApplyMaterial(const Material& material) {
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
     }
-    surface_.Set("uColor", material.color);
-    surface_.Set("uKind", SurfaceKind(material.shader));
-    surface_.Set("uCutout", material.blendMode == BlendMode::kCutout ? 1 : 0);
-    surface_.Set("uCutoff", material.alphaCutoff);
-    surface_.Set("uUvTransform", Vector4{material.mainTextureScale.x, material.mainTextureScale.y,
+    program.Set("uColor", material.color);
+    program.Set("uCutoff", material.alphaCutoff);
+    program.Set("uUvTransform", Vector4{material.mainTextureScale.x, material.mainTextureScale.y,
                                          material.mainTextureOffset.x, material.mainTextureOffset.y});
-    surface_.Set("uWave", Vector3{material.GetFloat("waveSpeed", 1.0f), material.GetFloat("waveHeight", 0.1f),
+    program.Set("uWave", Vector3{material.GetFloat("waveSpeed", 1.0f), material.GetFloat("waveHeight", 0.1f),
                                   material.GetFloat("waveLength", 6.0f)});
-    surface_.Set("uTerrainBlend", Vector2{material.GetFloat("blendStart", 1e6f), material.GetFloat("blendEnd", 1e6f + 1)});
+    program.Set("uTerrainBlend", Vector2{material.GetFloat("blendStart", 1e6f), material.GetFloat("blendEnd", 1e6f + 1)});
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(material.mainTexture));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("highTexture")));
 }
 
-void WorldRenderer::DrawItems(const std::vector<DrawItem>& items, const Lighting& lighting,
-                              RenderStats& stats) {
-    if (items.empty() || !surface_.valid()) return;
-    surface_.Use();
-    surface_.Set("uViewProj", viewProjection_);
-    surface_.Set("uCameraPos", cameraPosition_);
-    surface_.Set("uTime", time_);
-    surface_.Set("uAmbient", Rgb(lighting.ambient));
-    surface_.Set("uSunDir", lighting.towardsSun);
-    surface_.Set("uSunColor", Rgb(lighting.sun));
-    surface_.Set("uMainTex", 0);
-    surface_.Set("uHighTex", 1);
-    surface_.Set("uShadowMap", kShadowUnit);
-    surface_.Set("uShadowStrength", lighting.shadowStrength);
-    surface_.Set("uShadowMatrix", shadowMap_.lightViewProjection());
-    surface_.Set("uShadowTexel", shadowMap_.resolution() > 0 ? 1.0f / shadowMap_.resolution() : 0.0f);
-    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, lighting.shadowMode != 0 ? shadowMap_.depthTexture() : 0);
+bool WorldRenderer::Shadowed(const DrawItem& item, const Lighting& lighting) {
+    return lighting.shadows != ShadowFilter::kNone && item.renderer->receiveShadows &&
+           item.material->shader != ShaderKind::kUnlit;
+}
+
+bool WorldRenderer::SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting) {
+    return a.mesh == b.mesh && a.material == b.material &&
+           Shadowed(a, lighting) == Shadowed(b, lighting);
+}
+
+void WorldRenderer::SortOpaque(std::vector<DrawItem>& items, const Lighting& lighting) {
+    // Passes of one renderer stay in order; within a pass, near first saves shading hidden parts.
+    std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        return a.pass != b.pass ? a.pass < b.pass : a.distance < b.distance;
+    });
+    // Then each run of one mesh and material gathers behind its nearest member: fewer, larger
+    // draws, still roughly near first. Opaque results do not depend on the order.
+    std::map<std::tuple<int, const GpuMesh*, const Material*, bool>, int> firstOfRun;
+    std::vector<std::pair<int, int>> keys;  // pass, rank of the run
+    keys.reserve(items.size());
+    for (const DrawItem& item : items) {
+        const auto key = std::make_tuple(item.pass, item.mesh, item.material, Shadowed(item, lighting));
+        const int rank = firstOfRun.emplace(key, static_cast<int>(firstOfRun.size())).first->second;
+        keys.emplace_back(item.pass, rank);
+    }
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items.size());
+    for (std::size_t i : order) sorted.push_back(items[i]);
+    items = std::move(sorted);
+}
+
+void WorldRenderer::SetFrameUniforms(ShaderProgram& program, const Lighting& lighting) {
+    program.Set("uViewProj", viewProjection_);
+    program.Set("uCameraPos", cameraPosition_);
+    program.Set("uTime", time_);
+    program.Set("uAmbient", Rgb(lighting.ambient));
+    program.Set("uSunDir", lighting.towardsSun);
+    program.Set("uSunColor", Rgb(lighting.sun));
+    program.Set("uMainTex", 0);
+    program.Set("uHighTex", 1);
+    program.Set("uShadowMap", kShadowUnit);
+    program.Set("uShadowStrength", lighting.shadowStrength);
+    program.Set("uShadowMatrix", shadowMap_.lightViewProjection());
+    program.Set("uShadowTexel", shadowMap_.resolution() > 0 ? 1.0f / shadowMap_.resolution() : 0.0f);
     const int points = static_cast<int>(lighting.pointPositions.size());
-    surface_.Set("uPointCount", points);
+    program.Set("uPointCount", points);
     if (points > 0) {
-        glUniform4fv(surface_.Location("uPointPos"), points, &lighting.pointPositions[0].x);
+        glUniform4fv(program.Location("uPointPos"), points, &lighting.pointPositions[0].x);
         std::vector<float> colors;
         for (const Color& c : lighting.pointColors) colors.insert(colors.end(), {c.r, c.g, c.b});
-        glUniform3fv(surface_.Location("uPointColor"), points, colors.data());
+        glUniform3fv(program.Location("uPointColor"), points, colors.data());
     }
-    surface_.Set("uFog", Vector4{lighting.fog ? 1.0f : 0.0f, lighting.fogDensity, lighting.fogStart,
-                                 lighting.fogEnd});
-    surface_.Set("uFogMode", lighting.fogMode);
-    surface_.Set("uFogColor", Rgb(lighting.fogColor));
+    program.Set("uFog", Vector4{lighting.fog ? 1.0f : 0.0f, lighting.fogDensity, lighting.fogStart,
+                                lighting.fogEnd});
+    program.Set("uFogMode", lighting.fogMode);
+    program.Set("uFogColor", Rgb(lighting.fogColor));
+}
 
-    const Material* current = nullptr;
-    for (const DrawItem& item : items) {
-        if (item.material != current) {
-            ApplyMaterial(*item.material);
-            current = item.material;
+void WorldRenderer::DrawItems(const std::vector<DrawItem>& items, const Lighting& lighting,
+                              RenderStats& stats) {
+    if (items.empty()) return;
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, lighting.shadows != ShadowFilter::kNone ? shadowMap_.depthTexture() : 0);
+    instances_.Clear();
+    for (const DrawItem& item : items) instances_.Add(item.model);
+    instances_.Upload();
+
+    std::vector<ShaderProgram*> prepared;  // programs given this call's frame uniforms
+    ShaderProgram* program = nullptr;
+    const Material* material = nullptr;
+    for (std::size_t i = 0; i < items.size();) {
+        const DrawItem& item = items[i];
+        std::size_t end = i + 1;
+        while (end < items.size() && SameRun(item, items[end], lighting)) ++end;
+        const ShadowFilter shadows = Shadowed(item, lighting) ? lighting.shadows : ShadowFilter::kNone;
+        ShaderProgram* wanted =
+            surfaces_.For(item.material->shader, shadows, item.material->blendMode == BlendMode::kCutout);
+        if (wanted == nullptr) {
+            i = end;
+            continue;
         }
-        const bool shadowed = lighting.shadowMode != 0 && item.renderer->receiveShadows &&
-                              item.material->shader != ShaderKind::kUnlit;
-        surface_.Set("uShadowMode", shadowed ? lighting.shadowMode : 0);
-        surface_.Set("uModel", item.model);
-        surface_.Set("uNormalMatrix", item.model.Inverse().Transpose());
+        if (wanted != program) {
+            program = wanted;
+            program->Use();
+            if (std::find(prepared.begin(), prepared.end(), program) == prepared.end()) {
+                SetFrameUniforms(*program, lighting);
+                prepared.push_back(program);
+            }
+            material = nullptr;  // material uniforms belong to each program
+        }
+        if (item.material != material) {
+            ApplyMaterial(*program, *item.material);
+            material = item.material;
+        }
+        const auto count = static_cast<GLsizei>(end - i);
         glBindVertexArray(item.mesh->vertexArray);
-        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        instances_.Attach(static_cast<int>(i));
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++stats.drawCalls;
-        stats.triangles += item.mesh->indexCount / 3;
+        stats.triangles += item.mesh->indexCount / 3 * count;
+        i = end;
     }
     glBindVertexArray(0);
 }

@@ -5,7 +5,8 @@
 // trails. Every material of a renderer is one pass over its geometry, in order, so an appended
 // pass (a tattoo) blends over the body. Lighting: ambient, the sun (following the sky clock when
 // the scene has one, with dawn, day and night colours), up to four point or spot lights as point
-// lights, fog, and the sun's shadow map when the quality settings allow it.
+// lights, fog, and the sun's shadow map when the quality settings allow it. Runs of the same
+// mesh and material (props placed many times) are one instanced draw each.
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/gl/BillboardBatch.h"
+#include "engine/render/gl/InstanceBuffer.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SurfacePrograms.h"
 
 namespace fp {
 class Camera;
@@ -31,7 +34,7 @@ struct GpuMesh;
 
 struct RenderStats {
     int cameras = 0;
-    int drawCalls = 0;
+    int drawCalls = 0;      // an instanced run of one mesh counts once
     int triangles = 0;
     int culled = 0;         // renderers or terrain chunks skipped as out of view
     bool shadows = false;   // a shadow map was drawn this frame
@@ -45,14 +48,15 @@ public:
     void Draw(Scene& scene, int screenWidth, int screenHeight, RenderStats& stats);
 
     static constexpr int kHardShadowResolution = 1024;
-    static constexpr int kSoftShadowResolution = 2048;
+    // Soft shadows filter the same map four times, which hides its texels as well as a finer one.
+    static constexpr int kSoftShadowResolution = 1024;
 
 private:
     struct Lighting {
         Color ambient;
         Vector3 towardsSun{0, 1, 0};
         Color sun = Color::Black();
-        int shadowMode = 0;  // 0 none, 1 hard, 2 soft
+        ShadowFilter shadows = ShadowFilter::kNone;
         float shadowStrength = 1;
         Color skyTop, skyHorizon, skyGround;
         std::vector<Vector4> pointPositions;
@@ -82,13 +86,20 @@ private:
                  const Lighting& lighting);
     void DrawItems(const std::vector<DrawItem>& items, const Lighting& lighting,
                    RenderStats& stats);
-    void ApplyMaterial(const Material& material);
+    // Whether the item takes the sun's shadow, which picks its program.
+    static bool Shadowed(const DrawItem& item, const Lighting& lighting);
+    // Same mesh, material and program: drawn in one instanced call.
+    static bool SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting);
+    // Near first, and the members of each run next to each other from the nearest one on.
+    static void SortOpaque(std::vector<DrawItem>& items, const Lighting& lighting);
+    void SetFrameUniforms(ShaderProgram& program, const Lighting& lighting);
+    void ApplyMaterial(ShaderProgram& program, const Material& material);
     void DrawEffects(Scene& scene, const Camera& camera, const Matrix4x4& viewProjection,
                      RenderStats& stats);
 
     MeshCache& meshes_;
     TextureCache& textures_;
-    ShaderProgram surface_;
+    SurfacePrograms surfaces_;
     ShaderProgram depth_;
     ShaderProgram sky_;
     ShaderProgram billboard_;
@@ -96,6 +107,7 @@ private:
     ShadowMap shadowMap_;
     bool shadowReady_ = false;
     BillboardBatch batch_;
+    InstanceBuffer instances_;
     float time_ = 0;
     Vector3 cameraPosition_;
     Matrix4x4 viewProjection_;

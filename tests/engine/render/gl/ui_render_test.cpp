@@ -142,5 +142,40 @@ TEST_F(UiRender, TextIsDrawnInsideItsRectAndBestFitGrowsIt) {
     EXPECT_EQ(outsideFit, 0);
 }
 
+// The first frame bakes the glyph size and uploads the sprites while quads of other textures
+// are queued; it must look like every later frame (not glyphs as solid boxes).
+TEST_F(UiRender, TheFirstFrameOfNewTextAndSpritesLooksLikeTheNext) {
+    Scene scene;
+    auto sprite = [&](const char* name, Color color) {
+        auto texture = std::make_shared<Texture>(name, 1, 1);
+        texture->SetPixel(0, 0, color);
+        scene.resources().Add<Texture>(name, texture);
+        return Sprite{name, {1, 1}};
+    };
+    Entity& canvas = MakeCanvas(scene);
+    Add<Image>(scene, canvas, {-110, 0}, {60, 60}).sprite =
+        sprite("first-frame-left", Color::Green());
+    Text& text = Add<Text>(scene, canvas, {0, 0}, {150, 60});
+    text.text = "Frostpaw";
+    text.fontSize = 29;  // a size no other test bakes
+    text.alignment = Text::Alignment::kMiddleCenter;
+    Add<Image>(scene, canvas, {110, 0}, {60, 60}).sprite =
+        sprite("first-frame-right", Color::Blue());
+
+    const CapturedFrame first = Draw(scene);
+    const CapturedFrame next = Draw(scene);
+    int differing = 0;
+    for (std::size_t i = 0; i < first.pixels.size(); ++i)
+        differing += first.pixels[i] != next.pixels[i];
+    EXPECT_EQ(differing, 0);
+    // And the later frame does show the text as glyphs: lit pixels, but far from its whole box.
+    int lit = 0;
+    for (int y = 60; y < 120; ++y) {
+        for (int x = 85; x < 235; ++x) lit += next.At(x, y).r > 128;
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_LT(lit, 150 * 60 / 3);
+}
+
 }  // namespace
 }  // namespace fp::gl
