@@ -1,12 +1,14 @@
 # Checks every include of engine/, game/ and content/ against the layer rules, and that no include
-# climbs out of its folder with "..". Run as a test: cmake -DSOURCE_DIR=<tree> -P CheckIncludes.cmake
+# climbs out of its folder with "..". A test runs it:
+#   cmake -DSOURCE_DIR=<tree> -P CheckIncludes.cmake
 # It sees what the compiler cannot: headers that no source includes, and includes that no
 # stand-in header blocks.
 include(${CMAKE_CURRENT_LIST_DIR}/LayerRules.cmake)
 
 set(broken 0)
 function(check_layer layer)
-  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
+       ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
   foreach(file ${files})
     file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${lines})

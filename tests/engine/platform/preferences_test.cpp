@@ -892,7 +892,8 @@ TEST_F(DataFolderTest, PrefersAbsoluteXdgDataHomeThenHome) {
     for (const Case& c : cases) {
         Set("XDG_DATA_HOME", c.xdgDataHome);
         Set("HOME", "/home/fox");
-        EXPECT_EQ(DataFolder::Default("lynx"), c.expected) << (c.xdgDataHome ? c.xdgDataHome : "unset");
+        EXPECT_EQ(DataFolder::Default("lynx"), c.expected)
+            << (c.xdgDataHome ? c.xdgDataHome : "unset");
     }
 }
 
