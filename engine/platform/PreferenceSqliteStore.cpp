@@ -20,11 +20,12 @@ using prefs_sql::Statement;
 constexpr const char* kFileName = "prefs.sqlite3";
 // Only the game writes the file, so waiting long on a lock would just freeze a frame.
 constexpr int kBusyTimeoutMs = 250;
-// Copy the log into the file every few commits, so the log stays a few pages long and each
-// commit overwrites blocks it already has: a growing file makes every sync also journal the
-// new size and blocks. The limit trims a log that grew past that once (a long transaction).
+// Copy the log into the file every 32 commits (of one page each), so the log stays about
+// 130 KiB and each commit overwrites blocks it already has: a log that grows makes every sync
+// also journal the new size and blocks. Copying much more often costs the copy's own syncs
+// (measured in bench_preferences). The limit trims a log that one large save made longer.
 constexpr const char* kLogPragmas =
-    "PRAGMA wal_autocheckpoint=8; PRAGMA journal_size_limit=65536";
+    "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=262144";
 
 enum class Outcome { kReady, kDamaged, kUnwritable };
 struct ConnectResult {
