@@ -800,6 +800,30 @@ INSTANTIATE_TEST_SUITE_P(
                                   "write-ahead log does not belong"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SqliteStoreTest, ALogWithoutItsFileIsSetAsideAndItsRowsKept) {
+    std::string log;
+    {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("level", 4);
+        store->SetString("name", "fox");
+        ASSERT_TRUE(store->Save());
+        log = ReadFile(DbPath() + "-wal");
+    }
+    ASSERT_FALSE(log.empty());
+    fs::remove(DbPath());
+    WriteFile(DbPath() + "-wal", log);
+
+    LogCapture capture;
+    auto store = Open();
+    EXPECT_TRUE(store->RecoveredFromDamage());
+    EXPECT_TRUE(capture.Contains("missing beside its write-ahead log"));
+    EXPECT_TRUE(capture.Contains("kept 2 rows and dropped 0"));
+    EXPECT_THAT(store->Entries(), ElementsAre(IntEntry("level", 4), StringEntry("name", "fox")));
+    store.reset();
+    EXPECT_THAT(Open()->Entries(), ElementsAre(IntEntry("level", 4), StringEntry("name", "fox")));
+}
+
 // ---- Looking without touching ----------------------------------------------------------------
 
 // Every file of a folder with its bytes and permissions.
