@@ -260,6 +260,8 @@ bool SqlitePreferenceStore::Establish(bool loadIntoCache) {
         return false;
     }
     recoveredFromDamage_ = true;
+    // From here the file holds none of the rows, whenever the fresh one comes to be.
+    rewriteAll_ = true;
     Log::Warning("Preferences: ", path_, " was damaged (", damage, "); set it aside as ", aside,
                  ", kept ", readout->kept, " rows and dropped ", readout->dropped);
     connection = std::make_unique<Connection>();
@@ -269,7 +271,6 @@ bool SqlitePreferenceStore::Establish(bool loadIntoCache) {
         return false;
     }
     connection_ = std::move(connection);
-    rewriteAll_ = true;
     return true;
 }
 
