@@ -990,8 +990,9 @@ TEST_P(ReadOnlyTest, ShowsTheProgressSaysOnceThatItIsNotSavedAndSavesOnceAllowed
             out["saved once allowed"] = Said(store->Save());
             out["failing once allowed"] = Said(store->SavingFails());
             store.reset();
-            out["level after reopening"] =
-                std::to_string(SqlitePreferenceStore::Open(folder)->GetInt("level"));
+            auto reopened = SqlitePreferenceStore::Open(folder);
+            out["level after reopening"] = std::to_string(reopened->GetInt("level"));
+            out["name after reopening"] = reopened->GetString("name");
         },
         seen, skip);
     if (!ran) GTEST_SKIP() << skip;
@@ -1006,6 +1007,7 @@ TEST_P(ReadOnlyTest, ShowsTheProgressSaysOnceThatItIsNotSavedAndSavesOnceAllowed
         EXPECT_EQ(seen["saved once allowed"], "yes");
         EXPECT_EQ(seen["failing once allowed"], "no");
         EXPECT_EQ(seen["level after reopening"], "5");
+        EXPECT_EQ(seen["name after reopening"], "fox");
     }
 }
 
@@ -1027,6 +1029,16 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      [](const std::string&, const std::string& db) {
                          fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+                     }},
+        // Damaged, so it must be set aside, which the folder does not allow yet.
+        ReadOnlyCase{"DamagedInAReadOnlyFolder",
+                     [](const std::string& folder, const std::string& db) {
+                         HeaderByte47(db);
+                         GiveToNobody(folder, db);
+                         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                     },
+                     [](const std::string& folder, const std::string&) {
+                         fs::permissions(folder, fs::perms::owner_all);
                      }},
         ReadOnlyCase{"SomeoneElsesFolder",
                      [](const std::string& folder, const std::string& db) {
