@@ -100,8 +100,8 @@ void BM_SaveAgainstRawFsync(benchmark::State& state) {
         store->SetInt("progress", ++value);
         const bool saved = store->Save();
         const auto between = Clock::now();
-        const bool synced = write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) &&
-                            fsync(fd) == 0;
+        const bool synced =
+            write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && fsync(fd) == 0;
         syncing += Clock::now() - between;
         saving += between - start;
         if (!saved || !synced) {

@@ -129,7 +129,9 @@ ConnectResult SqlitePreferenceStore::Connection::Connect(const std::string& path
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), nullptr);
     if (rc != SQLITE_OK) return Fail(rc);
-    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::kUnwritable, "the file is read-only"};
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return {Outcome::kUnwritable, "the file is read-only"};
+    }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Judge the file before changing it, so a damaged one is set aside exactly as found: until
     // it passes, closing must neither checkpoint its log into it nor delete that log.

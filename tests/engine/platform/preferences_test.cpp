@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,10 +10,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -477,8 +477,7 @@ void CorruptPages(const std::string& dbPath) {
     {
         auto store = SqlitePreferenceStore::Open(fs::path(dbPath).parent_path().string());
         ASSERT_NE(store, nullptr);
-        for (int i = 0; i < 200; ++i)
-            store->SetString(Numbered("key", i), std::string(100, 'v'));
+        for (int i = 0; i < 200; ++i) store->SetString(Numbered("key", i), std::string(100, 'v'));
     }
     std::string bytes = ReadFile(dbPath);
     ASSERT_GT(bytes.size(), 8192u);
@@ -687,14 +686,16 @@ int NullForcedIn(const std::string& dbPath) {
     // NOT NULL cannot be switched off; loosen the declaration, write the NULL, restore it.
     {
         RawDb raw(dbPath);
-        raw.Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
-                 "replace(sql, 'value NOT NULL', 'value') WHERE name = 'prefs'");
+        raw.Exec(
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+            "replace(sql, 'value NOT NULL', 'value') WHERE name = 'prefs'");
     }
     {
         RawDb raw(dbPath);
         raw.Exec("UPDATE prefs SET value = NULL WHERE key = 'row01'");
-        raw.Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
-                 "replace(sql, 'value)', 'value NOT NULL)') WHERE name = 'prefs'");
+        raw.Exec(
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+            "replace(sql, 'value)', 'value NOT NULL)') WHERE name = 'prefs'");
     }
     return 1;
 }
@@ -704,8 +705,8 @@ int DamagedIndexPage(const std::string& dbPath) {
     TableLeaves(dbPath, pageSize);
     {
         RawDb raw(dbPath);
-        index = static_cast<std::uint32_t>(std::stoul(
-            raw.Query("SELECT rootpage FROM sqlite_master WHERE type = 'index'")[0][0]));
+        index = static_cast<std::uint32_t>(
+            std::stoul(raw.Query("SELECT rootpage FROM sqlite_master WHERE type = 'index'")[0][0]));
     }
     Scribble(dbPath, index, pageSize);
     return 0;
@@ -733,8 +734,9 @@ int LogOfAnotherDatabase(const std::string& dbPath) {
     const std::string other = dbPath + ".other";
     {
         RawDb raw(other);
-        raw.Exec("PRAGMA journal_mode = WAL; CREATE TABLE notes(text); "
-                 "INSERT INTO notes VALUES(randomblob(3000))");
+        raw.Exec(
+            "PRAGMA journal_mode = WAL; CREATE TABLE notes(text); "
+            "INSERT INTO notes VALUES(randomblob(3000))");
         fs::copy_file(other + "-wal", dbPath + "-wal");
     }
     fs::remove(other);
@@ -757,8 +759,8 @@ TEST_P(SalvageTest, SetsTheFileAsideAndCarriesEveryRowThatReadsBack) {
         EXPECT_FALSE(store->SavingFails());
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::kWarning);
-        const std::string counts = "kept " + std::to_string(kept) + " rows and dropped " +
-                                   std::to_string(lost);
+        const std::string counts =
+            "kept " + std::to_string(kept) + " rows and dropped " + std::to_string(lost);
         EXPECT_TRUE(log.Contains(counts)) << log.Lines()[0].text;
         EXPECT_TRUE(log.Contains(GetParam().logSays)) << log.Lines()[0].text;
         EXPECT_EQ(store->Entries().size(), static_cast<size_t>(kept));
@@ -776,8 +778,8 @@ TEST_P(SalvageTest, SetsTheFileAsideAndCarriesEveryRowThatReadsBack) {
     size_t setAside = 0;
     for (const auto& item : fs::directory_iterator(folder_.Data())) {
         const std::string name = item.path().filename().string();
-        const bool sideFile = name.find("-wal") != std::string::npos ||
-                              name.find("-shm") != std::string::npos;
+        const bool sideFile =
+            name.find("-wal") != std::string::npos || name.find("-shm") != std::string::npos;
         if (name.find(".damaged-") == std::string::npos || sideFile) continue;
         ++setAside;
         EXPECT_TRUE(ReadFile(item.path().string()) == damagedBytes) << name;
@@ -1125,8 +1127,8 @@ TEST_F(SqliteStoreTest, AFileThatMayNotGrowKeepsTheChangesUntilItMay) {
             setrlimit(RLIMIT_FSIZE, &limit);
             out["saved once allowed"] = Said(store->Save());
             store.reset();
-            out["journal after reopening"] = std::to_string(
-                SqlitePreferenceStore::Open(folder)->GetString("journal").size());
+            out["journal after reopening"] =
+                std::to_string(SqlitePreferenceStore::Open(folder)->GetString("journal").size());
         },
         seen, skip);
     ASSERT_TRUE(ran) << skip;
