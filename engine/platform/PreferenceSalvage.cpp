@@ -141,7 +141,7 @@ std::string QuickCheck(sqlite3* db) {
     if (!Prepare(db, "PRAGMA quick_check", check)) return sqlite3_errmsg(db);
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
-    const std::string verdict = ColumnText(check.get(), 0);
+    const std::string verdict = prefs_sql::QuickCheckVerdict(check.get());
     return verdict == "ok" ? std::string() : verdict;
 }
 

@@ -141,7 +141,7 @@ ConnectResult SqlitePreferenceStore::Connection::Connect(const std::string& path
         if (!Prepare("PRAGMA quick_check", check)) return FailLast();
         rc = sqlite3_step(check.get());
         if (rc != SQLITE_ROW) return FailLast();
-        if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        if (std::string verdict = prefs_sql::QuickCheckVerdict(check.get()); verdict != "ok") {
             return {Outcome::kDamaged, verdict};
         }
     }  // an unfinished statement would hold a read transaction and block the switch to WAL
