@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
-#include <cstring>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <sstream>
 
@@ -135,7 +135,9 @@ bool ParseInputScript(std::string_view text, std::vector<ScriptCommand>& out, st
             r.at = 6;
             ScriptCommand c = base;
             if (!readFinger(c)) return fail(usage);
-            if (!std::isfinite(now + seconds)) return fail("the script's time runs past any number");
+            if (!std::isfinite(now + seconds)) {
+                return fail("the script's time runs past any number");
+            }
             const Vector2 from{v[0], v[1]}, to{v[2], v[3]};
             c.point = from;
             push(c, ScriptCommand::Kind::kTouchDown, now);
@@ -188,8 +190,8 @@ bool ReadInputScriptFile(const std::string& path, std::string& text, std::string
         error = "the script " + path + " is not a regular file";
         ok = false;
     } else if (ok && static_cast<std::uintmax_t>(info.st_size) > kMaxScriptBytes) {
-        error = "the script " + path + " is larger than " +
-                std::to_string(kMaxScriptBytes >> 20) + " MiB";
+        error = "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                " MiB";
         ok = false;
     }
     text.clear();

@@ -9,6 +9,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -77,10 +78,50 @@ void BM_RawFsync(benchmark::State& state) {
     state.SetLabel(folder.Path());
 }
 
+// A save and a raw sync of the same folder in turn, each timed on its own: on a disk shared with
+// other work the load drifts between two separate runs, but hits both halves here alike.
+// "save_vs_fsync" is the speed of a save relative to a raw sync (1 = as fast).
+void BM_SaveAgainstRawFsync(benchmark::State& state) {
+    BenchFolder folder;
+    auto store = fp::SqlitePreferenceStore::Open(folder.Path());
+    const std::string file = folder.Path() + "/fsync.bin";
+    int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (!store || fd < 0) {
+        state.SkipWithError("cannot open the store or the file");
+        if (fd >= 0) close(fd);
+        return;
+    }
+    using Clock = std::chrono::steady_clock;
+    Clock::duration saving{}, syncing{};
+    const char bytes[8] = {'f', 'r', 'o', 's', 't', 'p', 'a', 'w'};
+    int value = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        store->SetInt("progress", ++value);
+        const bool saved = store->Save();
+        const auto between = Clock::now();
+        const bool synced =
+            write(fd, bytes, sizeof bytes) == static_cast<ssize_t>(sizeof bytes) && fsync(fd) == 0;
+        syncing += Clock::now() - between;
+        saving += between - start;
+        if (!saved || !synced) {
+            state.SkipWithError("save, write or fsync failed");
+            break;
+        }
+    }
+    close(fd);
+    if (saving.count() > 0) {
+        state.counters["save_vs_fsync"] =
+            static_cast<double>(syncing.count()) / static_cast<double>(saving.count());
+    }
+    state.SetLabel(folder.Path());
+}
+
 }  // namespace
 
 // Both wait on the disk, not the CPU: rates must come from wall-clock time.
 BENCHMARK(BM_PreferenceSave)->UseRealTime();
 BENCHMARK(BM_RawFsync)->UseRealTime();
+BENCHMARK(BM_SaveAgainstRawFsync)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -31,6 +31,23 @@ const char* KindName(PreferenceKind kind) {
     return "?";
 }
 
+std::string QuickCheckVerdict(sqlite3_stmt* check) {
+    constexpr std::size_t kMaxLength = 160;
+    std::string verdict;
+    for (char c : ColumnText(check, 0)) {
+        if (c == '\n') {
+            verdict += "; ";
+        } else if (c != '*') {
+            verdict += c;
+        }
+    }
+    for (std::size_t at; (at = verdict.find(" ;")) != std::string::npos;) verdict.erase(at, 1);
+    const std::size_t start = verdict.find_first_not_of(" ;");
+    verdict = start == std::string::npos ? std::string() : verdict.substr(start);
+    if (verdict.size() > kMaxLength) verdict = verdict.substr(0, kMaxLength) + "...";
+    return verdict;
+}
+
 bool DecodeRow(sqlite3_stmt* statement, int first, PreferenceEntry& out, std::string& why) {
     out = PreferenceEntry{};
     const std::string keyType = ColumnText(statement, first + 3);

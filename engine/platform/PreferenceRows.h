@@ -33,6 +33,8 @@ private:
 bool Prepare(sqlite3* db, const char* sql, Statement& out);
 std::string ColumnText(sqlite3_stmt* statement, int column);
 const char* KindName(PreferenceKind kind);
+// The verdict of PRAGMA quick_check as one short log line ("ok" when sound).
+std::string QuickCheckVerdict(sqlite3_stmt* check);
 
 // The columns a row query selects, in this order, for DecodeRow.
 inline constexpr const char* kRowColumns = "key, kind, value, typeof(key), typeof(value)";

@@ -47,12 +47,15 @@ public:
     // finds rows on sound pages between damaged ones.
     void FillFromIndexes() {
         Statement indexes;
-        if (!Prepare(db_, "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'",
+        if (!Prepare(db_,
+                     "SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = 'prefs'",
                      indexes)) {
             return;
         }
         std::vector<std::string> names;
-        while (sqlite3_step(indexes.get()) == SQLITE_ROW) names.push_back(ColumnText(indexes.get(), 0));
+        while (sqlite3_step(indexes.get()) == SQLITE_ROW) {
+            names.push_back(ColumnText(indexes.get(), 0));
+        }
         const std::string byRowid = RowQuery("WHERE rowid = ?1");
         Statement lookup;
         if (!Prepare(db_, byRowid.c_str(), lookup)) return;
@@ -117,10 +120,10 @@ public:
         auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
         if (!copy) return;
         std::memcpy(copy, bytes.data(), bytes.size());
-        ready_ = sqlite3_deserialize(db_, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
-                                     static_cast<sqlite3_int64>(bytes.size()),
-                                     SQLITE_DESERIALIZE_FREEONCLOSE |
-                                         SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
+        ready_ = sqlite3_deserialize(
+                     db_, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
+                     static_cast<sqlite3_int64>(bytes.size()),
+                     SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) == SQLITE_OK;
     }
     ~MemoryDatabase() { sqlite3_close(db_); }
     MemoryDatabase(const MemoryDatabase&) = delete;
@@ -138,7 +141,7 @@ std::string QuickCheck(sqlite3* db) {
     if (!Prepare(db, "PRAGMA quick_check", check)) return sqlite3_errmsg(db);
     const int rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return sqlite3_errmsg(db);
-    const std::string verdict = ColumnText(check.get(), 0);
+    const std::string verdict = prefs_sql::QuickCheckVerdict(check.get());
     return verdict == "ok" ? std::string() : verdict;
 }
 
@@ -179,7 +182,8 @@ PreferenceReadout PreferenceSalvage::ReadImage(SqliteFileImage image) {
     RowCollector collector(db);
     const std::string forwardSql = RowQuery("ORDER BY rowid");
     Statement forward;
-    bool complete = Prepare(db, forwardSql.c_str(), forward) && collector.Scan(forward.get(), false);
+    bool complete =
+        Prepare(db, forwardSql.c_str(), forward) && collector.Scan(forward.get(), false);
     if (!complete) {
         // Past a damaged page: the rows after it, from the other end, then any the index names.
         const std::string backwardSql = RowQuery("ORDER BY rowid DESC");

@@ -20,11 +20,12 @@ using prefs_sql::Statement;
 constexpr const char* kFileName = "prefs.sqlite3";
 // Only the game writes the file, so waiting long on a lock would just freeze a frame.
 constexpr int kBusyTimeoutMs = 250;
-// Copy the log into the file every few commits, so the log stays a few pages long and each
-// commit overwrites blocks it already has: a growing file makes every sync also journal the
-// new size and blocks. The limit trims a log that grew past that once (a long transaction).
+// Copy the log into the file every 32 commits (of one page each), so the log stays about
+// 130 KiB and each commit overwrites blocks it already has: a log that grows makes every sync
+// also journal the new size and blocks. Copying much more often costs the copy's own syncs
+// (measured in bench_preferences). The limit trims a log that one large save made longer.
 constexpr const char* kLogPragmas =
-    "PRAGMA wal_autocheckpoint=8; PRAGMA journal_size_limit=65536";
+    "PRAGMA wal_autocheckpoint=32; PRAGMA journal_size_limit=262144";
 
 enum class Outcome { kReady, kDamaged, kUnwritable };
 struct ConnectResult {
@@ -128,7 +129,9 @@ ConnectResult SqlitePreferenceStore::Connection::Connect(const std::string& path
     int rc = sqlite3_open_v2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | (existed ? 0 : SQLITE_OPEN_CREATE), nullptr);
     if (rc != SQLITE_OK) return Fail(rc);
-    if (sqlite3_db_readonly(db, "main") == 1) return {Outcome::kUnwritable, "the file is read-only"};
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return {Outcome::kUnwritable, "the file is read-only"};
+    }
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     // Judge the file before changing it, so a damaged one is set aside exactly as found: until
     // it passes, closing must neither checkpoint its log into it nor delete that log.
@@ -138,7 +141,7 @@ ConnectResult SqlitePreferenceStore::Connection::Connect(const std::string& path
         if (!Prepare("PRAGMA quick_check", check)) return FailLast();
         rc = sqlite3_step(check.get());
         if (rc != SQLITE_ROW) return FailLast();
-        if (std::string verdict = ColumnText(check.get(), 0); verdict != "ok") {
+        if (std::string verdict = prefs_sql::QuickCheckVerdict(check.get()); verdict != "ok") {
             return {Outcome::kDamaged, verdict};
         }
     }  // an unfinished statement would hold a read transaction and block the switch to WAL
@@ -259,6 +262,8 @@ bool SqlitePreferenceStore::Establish(bool loadIntoCache) {
         return false;
     }
     recoveredFromDamage_ = true;
+    // From here the file holds none of the rows, whenever the fresh one comes to be.
+    rewriteAll_ = true;
     Log::Warning("Preferences: ", path_, " was damaged (", damage, "); set it aside as ", aside,
                  ", kept ", readout->kept, " rows and dropped ", readout->dropped);
     connection = std::make_unique<Connection>();
@@ -268,7 +273,6 @@ bool SqlitePreferenceStore::Establish(bool loadIntoCache) {
         return false;
     }
     connection_ = std::move(connection);
-    rewriteAll_ = true;
     return true;
 }
 

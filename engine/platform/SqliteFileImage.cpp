@@ -61,8 +61,7 @@ std::vector<unsigned char> LogHeader(const std::vector<unsigned char>& log) {
 
 enum class ReadResult { kRead, kMissing, kFailed };
 
-ReadResult ReadWhole(const std::string& path, std::vector<unsigned char>& out,
-                     std::string& error) {
+ReadResult ReadWhole(const std::string& path, std::vector<unsigned char>& out, std::string& error) {
     out.clear();
     errno = 0;
     std::ifstream in(path, std::ios::binary);

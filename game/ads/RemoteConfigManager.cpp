@@ -63,10 +63,13 @@ int RemoteConfigManager::GetInt(const std::string& key, int fallback) const {
     auto it = values_->object.find(key);
     if (it == values_->object.end() || !it->is_number()) return fallback;
     // Read through the widest types so a value beyond int is seen, not wrapped.
-    const bool fits = it->is_number_unsigned()  ? it->get<std::uint64_t>() <= INT_MAX
-                      : it->is_number_integer() ? it->get<std::int64_t>() >= INT_MIN &&
-                                                      it->get<std::int64_t>() <= INT_MAX
-                                                : false;
+    bool fits = false;
+    if (it->is_number_unsigned()) {
+        fits = it->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+    } else if (it->is_number_integer()) {
+        const auto value = it->get<std::int64_t>();
+        fits = value >= INT_MIN && value <= INT_MAX;
+    }
     if (!fits) {
         Log::Warning("remote configuration: ", key, " = ", it->dump(),
                      " is not a whole number that fits an int; using ", fallback);

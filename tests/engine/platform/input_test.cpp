@@ -262,7 +262,8 @@ TEST_F(InputTest, ScrollAndTextLastOneFrame) {
 
 TEST_F(InputTest, LongTypedTextArrivesWholeWithoutSplittingACharacter) {
     // 15 ASCII bytes put the euro sign (3 bytes) across the first event's end.
-    const std::string text = std::string(15, 'a') + "\xE2\x82\xAC" + std::string(40, 'b') + "\xF0\x9F\x98\x80";
+    const std::string text =
+        std::string(15, 'a') + "\xE2\x82\xAC" + std::string(40, 'b') + "\xF0\x9F\x98\x80";
     const std::vector<TextTypedEvent> pieces = TextTypedEvent::Pieces(text);
     ASSERT_GT(pieces.size(), 1u);
     EXPECT_EQ(pieces[0].text(), std::string(15, 'a'));

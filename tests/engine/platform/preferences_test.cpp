@@ -1,21 +1,29 @@
 #include <gmock/gmock.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -469,8 +477,7 @@ void CorruptPages(const std::string& dbPath) {
     {
         auto store = SqlitePreferenceStore::Open(fs::path(dbPath).parent_path().string());
         ASSERT_NE(store, nullptr);
-        for (int i = 0; i < 200; ++i)
-            store->SetString(Numbered("key", i), std::string(100, 'v'));
+        for (int i = 0; i < 200; ++i) store->SetString(Numbered("key", i), std::string(100, 'v'));
     }
     std::string bytes = ReadFile(dbPath);
     ASSERT_GT(bytes.size(), 8192u);
@@ -679,14 +686,16 @@ int NullForcedIn(const std::string& dbPath) {
     // NOT NULL cannot be switched off; loosen the declaration, write the NULL, restore it.
     {
         RawDb raw(dbPath);
-        raw.Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
-                 "replace(sql, 'value NOT NULL', 'value') WHERE name = 'prefs'");
+        raw.Exec(
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+            "replace(sql, 'value NOT NULL', 'value') WHERE name = 'prefs'");
     }
     {
         RawDb raw(dbPath);
         raw.Exec("UPDATE prefs SET value = NULL WHERE key = 'row01'");
-        raw.Exec("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
-                 "replace(sql, 'value)', 'value NOT NULL)') WHERE name = 'prefs'");
+        raw.Exec(
+            "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+            "replace(sql, 'value)', 'value NOT NULL)') WHERE name = 'prefs'");
     }
     return 1;
 }
@@ -696,8 +705,8 @@ int DamagedIndexPage(const std::string& dbPath) {
     TableLeaves(dbPath, pageSize);
     {
         RawDb raw(dbPath);
-        index = static_cast<std::uint32_t>(std::stoul(
-            raw.Query("SELECT rootpage FROM sqlite_master WHERE type = 'index'")[0][0]));
+        index = static_cast<std::uint32_t>(
+            std::stoul(raw.Query("SELECT rootpage FROM sqlite_master WHERE type = 'index'")[0][0]));
     }
     Scribble(dbPath, index, pageSize);
     return 0;
@@ -725,8 +734,9 @@ int LogOfAnotherDatabase(const std::string& dbPath) {
     const std::string other = dbPath + ".other";
     {
         RawDb raw(other);
-        raw.Exec("PRAGMA journal_mode = WAL; CREATE TABLE notes(text); "
-                 "INSERT INTO notes VALUES(randomblob(3000))");
+        raw.Exec(
+            "PRAGMA journal_mode = WAL; CREATE TABLE notes(text); "
+            "INSERT INTO notes VALUES(randomblob(3000))");
         fs::copy_file(other + "-wal", dbPath + "-wal");
     }
     fs::remove(other);
@@ -749,8 +759,8 @@ TEST_P(SalvageTest, SetsTheFileAsideAndCarriesEveryRowThatReadsBack) {
         EXPECT_FALSE(store->SavingFails());
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::kWarning);
-        const std::string counts = "kept " + std::to_string(kept) + " rows and dropped " +
-                                   std::to_string(lost);
+        const std::string counts =
+            "kept " + std::to_string(kept) + " rows and dropped " + std::to_string(lost);
         EXPECT_TRUE(log.Contains(counts)) << log.Lines()[0].text;
         EXPECT_TRUE(log.Contains(GetParam().logSays)) << log.Lines()[0].text;
         EXPECT_EQ(store->Entries().size(), static_cast<size_t>(kept));
@@ -768,8 +778,8 @@ TEST_P(SalvageTest, SetsTheFileAsideAndCarriesEveryRowThatReadsBack) {
     size_t setAside = 0;
     for (const auto& item : fs::directory_iterator(folder_.Data())) {
         const std::string name = item.path().filename().string();
-        const bool sideFile = name.find("-wal") != std::string::npos ||
-                              name.find("-shm") != std::string::npos;
+        const bool sideFile =
+            name.find("-wal") != std::string::npos || name.find("-shm") != std::string::npos;
         if (name.find(".damaged-") == std::string::npos || sideFile) continue;
         ++setAside;
         EXPECT_TRUE(ReadFile(item.path().string()) == damagedBytes) << name;
@@ -791,6 +801,30 @@ INSTANTIATE_TEST_SUITE_P(
                       SalvageCase{"LogOfAnotherDatabase", LogOfAnotherDatabase,
                                   "write-ahead log does not belong"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, ALogWithoutItsFileIsSetAsideAndItsRowsKept) {
+    std::string log;
+    {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("level", 4);
+        store->SetString("name", "fox");
+        ASSERT_TRUE(store->Save());
+        log = ReadFile(DbPath() + "-wal");
+    }
+    ASSERT_FALSE(log.empty());
+    fs::remove(DbPath());
+    WriteFile(DbPath() + "-wal", log);
+
+    LogCapture capture;
+    auto store = Open();
+    EXPECT_TRUE(store->RecoveredFromDamage());
+    EXPECT_TRUE(capture.Contains("missing beside its write-ahead log"));
+    EXPECT_TRUE(capture.Contains("kept 2 rows and dropped 0"));
+    EXPECT_THAT(store->Entries(), ElementsAre(IntEntry("level", 4), StringEntry("name", "fox")));
+    store.reset();
+    EXPECT_THAT(Open()->Entries(), ElementsAre(IntEntry("level", 4), StringEntry("name", "fox")));
+}
 
 // ---- Looking without touching ----------------------------------------------------------------
 
@@ -834,6 +868,275 @@ TEST_F(SqliteStoreTest, ReadingForADumpChangesNoFileAndSeesTheRunningGamesLastSa
     seen = PreferenceSalvage::Read(missing);
     EXPECT_TRUE(seen.damage.empty() && seen.readError.empty());
     EXPECT_FALSE(fs::exists(fs::path(missing).parent_path()));
+}
+
+// ---- Readable but not writable --------------------------------------------------------------
+
+// What a child process saw, as name -> value; the parent checks it.
+using Observations = std::map<std::string, std::string>;
+
+// Runs `body` in a forked child and hands back what it observed. With `unprivileged`, a root
+// test drops to the user nobody first, so file permissions bind it as they bind a player.
+// Answers false, with `skip` set, when that is impossible here.
+bool RunInChild(bool unprivileged, const std::function<void(Observations&)>& body,
+                Observations& seen, std::string& skip) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        skip = "no pipe";
+        return false;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        Observations observed;
+        const passwd* nobody = getpwnam("nobody");
+        if (unprivileged && geteuid() == 0 &&
+            (!nobody || setgroups(0, nullptr) != 0 ||
+             setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0 ||
+             setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)) {
+            observed["skip"] = "cannot become the user nobody";
+        } else {
+            body(observed);
+        }
+        std::string text;
+        for (const auto& [name, value] : observed) text += name + "=" + value + "\n";
+        if (write(fds[1], text.data(), text.size()) < 0) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, got);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t equals = line.find('=');
+        if (equals != std::string::npos) seen[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    if (seen.count("skip")) {
+        skip = seen["skip"];
+        return false;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed";
+    return true;
+}
+
+std::string Said(bool value) {
+    return value ? "yes" : "no";
+}
+
+struct ReadOnlyCase {
+    const char* name;
+    // Run as root on the saved folder: takes the rights away.
+    void (*lock)(const std::string& folder, const std::string& dbPath);
+    // Run in the child, as the player: gives them back; null when the player cannot.
+    void (*unlock)(const std::string& folder, const std::string& dbPath);
+};
+
+void GiveToNobody(const std::string& folder, const std::string& dbPath) {
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody) return;
+    EXPECT_EQ(chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    EXPECT_EQ(chown(dbPath.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+}
+
+class ReadOnlyTest : public SqliteStoreTest, public ::testing::WithParamInterface<ReadOnlyCase> {
+protected:
+    void SetUp() override {
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        store->SetInt("level", 4);
+        store->SetString("name", "fox");
+        ASSERT_TRUE(store->Save());
+        store.reset();
+        // The parents of the folder must let the player through.
+        for (fs::path p = folder_.Data(); p != p.root_path(); p = p.parent_path()) {
+            if (p.string().find("fp-prefs-") != std::string::npos) {
+                fs::permissions(p, fs::perms::owner_all | fs::perms::group_exec |
+                                       fs::perms::others_exec | fs::perms::group_read |
+                                       fs::perms::others_read);
+            }
+        }
+    }
+    void TearDown() override {
+        // Root cleans up whatever the case left read-only.
+        std::error_code ignored;
+        fs::permissions(folder_.Data(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
+};
+
+TEST_P(ReadOnlyTest, ShowsTheProgressSaysOnceThatItIsNotSavedAndSavesOnceAllowed) {
+    GetParam().lock(folder_.Data(), DbPath());
+    const auto before = Snapshot(folder_.Data());
+    const ReadOnlyCase c = GetParam();
+    const std::string folder = folder_.Data(), dbPath = DbPath();
+    Observations seen;
+    std::string skip;
+    const bool ran = RunInChild(
+        true,
+        [&](Observations& out) {
+            LogCapture log;
+            auto store = SqlitePreferenceStore::Open(folder);
+            out["level"] = std::to_string(store->GetInt("level"));
+            out["name"] = store->GetString("name");
+            out["failing"] = Said(store->SavingFails());
+            store->SetInt("level", 5);
+            out["saved"] = Said(store->Save());
+            out["saved again"] = Said(store->Save());
+            out["errors"] = std::to_string(log.Count(LogLevel::kError));
+            out["untouched"] = Said(Snapshot(folder) == before);
+            if (!c.unlock) return;
+            c.unlock(folder, dbPath);
+            out["saved once allowed"] = Said(store->Save());
+            out["failing once allowed"] = Said(store->SavingFails());
+            store.reset();
+            auto reopened = SqlitePreferenceStore::Open(folder);
+            out["level after reopening"] = std::to_string(reopened->GetInt("level"));
+            out["name after reopening"] = reopened->GetString("name");
+        },
+        seen, skip);
+    if (!ran) GTEST_SKIP() << skip;
+    EXPECT_EQ(seen["level"], "4");
+    EXPECT_EQ(seen["name"], "fox");
+    EXPECT_EQ(seen["failing"], "yes");
+    EXPECT_EQ(seen["saved"], "no");
+    EXPECT_EQ(seen["saved again"], "no");
+    EXPECT_EQ(seen["errors"], "1");
+    EXPECT_EQ(seen["untouched"], "yes");
+    if (c.unlock) {
+        EXPECT_EQ(seen["saved once allowed"], "yes");
+        EXPECT_EQ(seen["failing once allowed"], "no");
+        EXPECT_EQ(seen["level after reopening"], "5");
+        EXPECT_EQ(seen["name after reopening"], "fox");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rights, ReadOnlyTest,
+    ::testing::Values(
+        ReadOnlyCase{"ReadOnlyFolder",
+                     [](const std::string& folder, const std::string& db) {
+                         GiveToNobody(folder, db);
+                         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                     },
+                     [](const std::string& folder, const std::string&) {
+                         fs::permissions(folder, fs::perms::owner_all);
+                     }},
+        ReadOnlyCase{"ReadOnlyFile",
+                     [](const std::string& folder, const std::string& db) {
+                         GiveToNobody(folder, db);
+                         fs::permissions(db, fs::perms::owner_read);
+                     },
+                     [](const std::string&, const std::string& db) {
+                         fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write);
+                     }},
+        // Damaged, so it must be set aside, which the folder does not allow yet.
+        ReadOnlyCase{"DamagedInAReadOnlyFolder",
+                     [](const std::string& folder, const std::string& db) {
+                         HeaderByte47(db);
+                         GiveToNobody(folder, db);
+                         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                     },
+                     [](const std::string& folder, const std::string&) {
+                         fs::permissions(folder, fs::perms::owner_all);
+                     }},
+        ReadOnlyCase{"SomeoneElsesFolder",
+                     [](const std::string& folder, const std::string& db) {
+                         fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read |
+                                                     fs::perms::group_exec |
+                                                     fs::perms::others_read |
+                                                     fs::perms::others_exec);
+                         fs::permissions(db, fs::perms::owner_read | fs::perms::owner_write |
+                                                 fs::perms::group_read | fs::perms::others_read);
+                     },
+                     nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteStoreTest, AnotherProcessHoldingTheLockDoesNotHideProgress) {
+    {
+        auto store = Open();
+        store->SetInt("level", 4);
+        ASSERT_TRUE(store->Save());
+    }
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        // Another program keeps the file locked after writing to it.
+        sqlite3* db = nullptr;
+        sqlite3_open(DbPath().c_str(), &db);
+        const int rc = sqlite3_exec(db,
+                                    "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs "
+                                    "SET value = 7 WHERE key = 'level'; COMMIT",
+                                    nullptr, nullptr, nullptr);
+        const char byte = rc == SQLITE_OK ? 'y' : 'n';
+        if (write(ready[1], &byte, 1) != 1) _exit(1);
+        char ignored;
+        if (read(release[0], &ignored, 1) < 0) _exit(1);
+        sqlite3_close(db);
+        _exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(read(ready[0], &locked, 1), 1);
+    ASSERT_EQ(locked, 'y');
+
+    LogCapture log;
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("level"), 7) << "the other program's committed write is shown";
+    EXPECT_TRUE(store->SavingFails());
+    store->SetInt("level", 8);
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(log.Count(LogLevel::kError), 1);
+
+    ASSERT_EQ(write(release[1], "x", 1), 1);
+    waitpid(holder, nullptr, 0);
+    EXPECT_TRUE(store->Save());
+    EXPECT_FALSE(store->SavingFails());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("level"), 8);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+TEST_F(SqliteStoreTest, AFileThatMayNotGrowKeepsTheChangesUntilItMay) {
+    {
+        auto store = Open();
+        store->SetInt("level", 4);
+        ASSERT_TRUE(store->Save());
+    }
+    const std::string folder = folder_.Data();
+    Observations seen;
+    std::string skip;
+    const bool ran = RunInChild(
+        false,
+        [&](Observations& out) {
+            // A full disk, as far as this process is concerned: no file may pass 256 KiB.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            getrlimit(RLIMIT_FSIZE, &limit);
+            const rlimit small{256 << 10, limit.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &small);
+            LogCapture log;
+            auto store = SqlitePreferenceStore::Open(folder);
+            store->SetString("journal", std::string(1 << 20, 'j'));
+            out["saved"] = Said(store->Save());
+            out["failing"] = Said(store->SavingFails());
+            out["errors"] = std::to_string(log.Count(LogLevel::kError));
+            setrlimit(RLIMIT_FSIZE, &limit);
+            out["saved once allowed"] = Said(store->Save());
+            store.reset();
+            out["journal after reopening"] =
+                std::to_string(SqlitePreferenceStore::Open(folder)->GetString("journal").size());
+        },
+        seen, skip);
+    ASSERT_TRUE(ran) << skip;
+    EXPECT_EQ(seen["saved"], "no");
+    EXPECT_EQ(seen["failing"], "yes");
+    EXPECT_EQ(seen["errors"], "1");
+    EXPECT_EQ(seen["saved once allowed"], "yes");
+    EXPECT_EQ(seen["journal after reopening"], std::to_string(1 << 20));
 }
 
 // ---- The shared store and the data folder -----------------------------------------------------

@@ -162,7 +162,8 @@ TEST(RemoteConfigTest, NumbersThatDoNotFitTheAskedTypeKeepTheDefaultAndWarn) {
         RemoteConfigManager config;
         ASSERT_TRUE(config.LoadFromText(std::string("{\"v\": ") + c.json + "}")) << c.json;
         LogCapture log;
-        const double got = c.asInt ? config.GetInt("v", 7) : config.GetFloat("v", 7);
+        const double got = c.asInt ? static_cast<double>(config.GetInt("v", 7))
+                                   : static_cast<double>(config.GetFloat("v", 7));
         EXPECT_EQ(got, c.expected) << c.json;
         EXPECT_EQ(log.Count(LogLevel::kWarning), c.warns ? 1 : 0) << c.json;
     }
