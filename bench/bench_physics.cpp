@@ -272,7 +272,8 @@ void CrowdOnTheIsland(benchmark::State& state) {
     state.counters["us/body"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(CrowdOnTheIsland)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+// A fixed number of steps, so every run walks the crowd through the same five seconds.
+BENCHMARK(CrowdOnTheIsland)->Arg(100)->Arg(300)->Arg(1000)->Iterations(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
