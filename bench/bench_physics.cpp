@@ -217,9 +217,10 @@ public:
 protected:
     void OnCreate() override { body_ = GetComponent<fp::Rigidbody>(); }
     void OnPhysicsTick() override {
-        const double angle = scene().time().time() * 0.7 + index_;
-        body_->SetVelocity({static_cast<float>(3.0 * std::cos(angle)), body_->velocity().y,
-                            static_cast<float>(3.0 * std::sin(angle))});
+        // 2 units a second round a circle of 2 units, each a little behind the one before it.
+        const double angle = scene().time().time() + index_;
+        body_->SetVelocity({static_cast<float>(2.0 * std::cos(angle)), body_->velocity().y,
+                            static_cast<float>(2.0 * std::sin(angle))});
     }
 
 private:
@@ -248,11 +249,11 @@ void CrowdOnTheIsland(benchmark::State& state) {
     fp::Entity& ground = scene.CreateEntity("Terrain");
     ground.transform().SetPosition({-layout.HalfSize(), 0, -layout.HalfSize()});
     ground.AddComponent<fp::TerrainCollider>(fp::HeightGrid(layout.resolution, layout.cellSize, island.heights()));
-    // A square of spots 7 units apart around the valley, so neighbours' volumes meet now and then.
+    // A square of spots 5 units apart around the valley: neighbours' volumes brush once a lap.
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
     for (int i = 0; i < count; ++i) {
-        const float x = layout.valleyCentre.x + 7.0f * static_cast<float>(i % side - side / 2);
-        const float z = layout.valleyCentre.y + 7.0f * static_cast<float>(i / side - side / 2);
+        const float x = layout.valleyCentre.x + 5.0f * static_cast<float>(i % side - side / 2);
+        const float z = layout.valleyCentre.y + 5.0f * static_cast<float>(i / side - side / 2);
         fp::Entity& e = scene.CreateEntity("Walker");
         e.transform().SetPosition(island.GroundPoint(x, z) + fp::Vector3(0, 0.2f, 0));
         e.AddComponent<fp::CapsuleCollider>(0.5f, 2.0f, fp::Vector3(0, 1, 0));
@@ -262,7 +263,7 @@ void CrowdOnTheIsland(benchmark::State& state) {
         e.AddComponent<CrowdWalker>(i);
         fp::Entity& volume = scene.CreateEntity("Volume", &e.transform());
         volume.transform().SetLocalPosition({0, 1, 0});
-        volume.AddComponent<fp::SphereCollider>(1.5f).SetIsTrigger(true);
+        volume.AddComponent<fp::SphereCollider>(1.6f).SetIsTrigger(true);
         volume.AddComponent<CrowdSense>(calls);
     }
     scene.Step(50, kStep);  // land first
@@ -272,7 +273,8 @@ void CrowdOnTheIsland(benchmark::State& state) {
     state.counters["us/body"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(CrowdOnTheIsland)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+// A fixed number of steps, so every run walks the crowd through the same five seconds.
+BENCHMARK(CrowdOnTheIsland)->Arg(100)->Arg(300)->Arg(1000)->Iterations(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -41,6 +41,15 @@ float BulletDamping(float drag, float dt) {
     return static_cast<float>(std::clamp(1.0 - std::pow(keep, 1.0 / dt), 0.0, 1.0));
 }
 
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Walkers leave their broadphase box almost every step; stretching each box by half its size
+    // ahead of the motion lets them keep it for several, at the price of a few more candidate
+    // pairs, which the narrow phase sorts out as before.
+    broadphase->m_prediction = 0.5f;
+    return broadphase;
+}
+
 }  // namespace
 
 struct PairFilter : btOverlapFilterCallback {
@@ -59,7 +68,7 @@ struct PairFilter : btOverlapFilterCallback {
 Simulation::Simulation()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())),
