@@ -159,11 +159,13 @@ std::unique_ptr<Entity> Scene::DetachEntity(Entity& entity) {
     std::unique_ptr<Entity> owned = std::move(*it);
     list.erase(it);
     entity.parent_ = nullptr;
+    entity.RefreshActiveInHierarchy();
     return owned;
 }
 
 void Scene::AdoptEntity(std::unique_ptr<Entity> entity, Entity* parent) {
     entity->parent_ = parent;
+    entity->RefreshActiveInHierarchy();
     (parent ? parent->children_ : roots_).push_back(std::move(entity));
 }
 
