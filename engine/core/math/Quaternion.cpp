@@ -67,8 +67,11 @@ struct HalfTurn {
                           : std::fmod(degrees, 720.0f);
         }
         const float half = degrees * 0.5f;
-        const int quarter = static_cast<int>(half * (1.0f / 90.0f) + (half < 0 ? -0.5f : 0.5f));
-        const float t = (half - static_cast<float>(quarter) * 90.0f) * math::kDeg2Rad;
+        // Adding and taking off 1.5 * 2^23 rounds to the nearest whole number of quarter turns.
+        constexpr float kRounder = 12582912.0f;
+        const float quarters = (half * (1.0f / 90.0f) + kRounder) - kRounder;
+        const int quarter = static_cast<int>(quarters);
+        const float t = (half - quarters * 90.0f) * math::kDeg2Rad;
         const float t2 = t * t;
         const float sine = t + t * t2 * (-1.6666654611e-1f + t2 * (8.3321608736e-3f + t2 * -1.9515295891e-4f));
         const float cosine =
@@ -85,6 +88,10 @@ struct HalfTurn {
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
+    if (x == 0 && z == 0) {
+        const HalfTurn yaw(y);
+        return {0, yaw.s, 0, yaw.c};
+    }
     const HalfTurn pitch(x), yaw(y), roll(z);
     const float sx = pitch.s, cx = pitch.c, sy = yaw.s, cy = yaw.c, sz = roll.s, cz = roll.c;
     // Expanded yaw * pitch * roll.
