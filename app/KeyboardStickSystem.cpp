@@ -1,5 +1,6 @@
 #include "app/KeyboardStickSystem.h"
 
+#include "engine/core/LiveComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/ui/MovementJoystick.h"
@@ -10,9 +11,9 @@ namespace fp::app {
 void KeyboardStickSystem::Run(FramePhase phase, Scene& scene, float /*deltaTime*/) {
     if (phase != FramePhase::kFrameBegin) return;
     const Vector2 axis = KeyboardStickAxis(InputSystem::Of(scene));
-    for (MovementJoystick* stick : scene.FindObjectsOfType<MovementJoystick>()) {
-        stick->SetExternalAxis(axis);
-    }
+    const auto* sticks = LiveComponents<MovementJoystick>::Find(scene);
+    if (sticks == nullptr) return;
+    sticks->ForEach([&](MovementJoystick& stick) { stick.SetExternalAxis(axis); });
 }
 
 }  // namespace fp::app

@@ -26,16 +26,17 @@ void Entity::SetLayer(int layer) {
     layer_ = layer;
 }
 
-bool Entity::activeInHierarchy() const {
-    for (const Entity* e = this; e; e = e->parent_) {
-        if (!e->activeSelf_) return false;
-    }
-    return true;
+void Entity::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // nothing below changes either
+    activeInHierarchy_ = active;
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 
 void Entity::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    RefreshActiveInHierarchy();
     scene_->RefreshHierarchy(*this);
 }
 

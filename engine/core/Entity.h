@@ -30,7 +30,8 @@ public:
     void SetLayer(int layer);
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and every ancestor too; kept up to date as flags and parents change.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     // Runs the enable/disable hooks of everything below that changes state.
     void SetActive(bool active);
 
@@ -112,6 +113,9 @@ private:
         for (const auto& child : children_) child->CollectInChildren(found, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component);
+    // After this entity's active flag or parent changed: works out the cached state here and
+    // below.
+    void RefreshActiveInHierarchy();
 
     Scene* scene_;
     Transform* transform_;
@@ -121,6 +125,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
 };
 
 template <typename T>

@@ -159,11 +159,13 @@ std::unique_ptr<Entity> Scene::DetachEntity(Entity& entity) {
     std::unique_ptr<Entity> owned = std::move(*it);
     list.erase(it);
     entity.parent_ = nullptr;
+    entity.RefreshActiveInHierarchy();
     return owned;
 }
 
 void Scene::AdoptEntity(std::unique_ptr<Entity> entity, Entity* parent) {
     entity->parent_ = parent;
+    entity->RefreshActiveInHierarchy();
     (parent ? parent->children_ : roots_).push_back(std::move(entity));
 }
 
@@ -281,6 +283,25 @@ void Scene::RunStarts() {
     startQueue_.clear();
 }
 
+namespace {
+// Components lie wherever they were allocated, and a tick reads the start of the object and
+// its flags: ask for them a few components ahead, so the pass does not wait on each in turn.
+constexpr std::size_t kPrefetchAhead = 12;
+void Prefetch(const Component* component) {
+    const char* bytes = reinterpret_cast<const char*>(component);
+    __builtin_prefetch(bytes);
+    __builtin_prefetch(bytes + 64);
+}
+}  // namespace
+
+// Most ticks move their transform. Its pose follows the component part of the object; the
+// pointer to it has arrived by the time this runs.
+void Scene::PrefetchPose(const Component& component) {
+    const char* pose = reinterpret_cast<const char*>(component.transform_) + sizeof(Component);
+    __builtin_prefetch(pose, 1);
+    __builtin_prefetch(pose + sizeof(Transform) - sizeof(Component) - 1, 1);
+}
+
 template <typename Call>
 void Scene::TickPass(TickHook hook, Call call) {
     // Components only leave the list at the end of the frame, so indices stay valid; those
@@ -288,6 +309,8 @@ void Scene::TickPass(TickHook hook, Call call) {
     const std::vector<Component*>& list = tickLists_[static_cast<std::size_t>(hook)];
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kPrefetchAhead < count) Prefetch(list[i + kPrefetchAhead]);
+        if (i + kPrefetchAhead / 2 < count) PrefetchPose(*list[i + kPrefetchAhead / 2]);
         Component* c = list[i];
         if (c->CanTick()) call(*c);
     }

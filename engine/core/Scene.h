@@ -160,6 +160,7 @@ private:
     void RunStarts();
     template <typename Call>
     void TickPass(TickHook hook, Call call);
+    static void PrefetchPose(const Component& component);
     void FlushDestroys();
     void DestroyNow(Entity& entity);
     // Its components and those below it tick no more this frame.

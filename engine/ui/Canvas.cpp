@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/LiveComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 
@@ -27,6 +28,9 @@ float Canvas::scaleFactor() const {
 }
 
 Vector2 Canvas::size() const { return pixelSize() / scaleFactor(); }
+
+void Canvas::OnEnable() { LiveComponents<Canvas>::Join(*this); }
+void Canvas::OnDisable() { LiveComponents<Canvas>::Leave(*this); }
 
 Canvas* FindFirstCanvas(const Scene& scene) {
     for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {

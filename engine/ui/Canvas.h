@@ -38,6 +38,11 @@ public:
     Vector2 size() const;
     Rect ScreenRect() const { return Rect(Vector2::Zero(), pixelSize()); }
 
+protected:
+    // Live canvases are listed, so drawing and pointer routing never search the scene for them.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::optional<Vector2> pixelSizeOverride_;
 };

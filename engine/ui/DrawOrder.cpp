@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/LiveComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -25,17 +26,36 @@ void CollectBelow(const Entity& entity, std::vector<Graphic*>& out) {
     }
 }
 
+// Sibling indices from the root down: compared in order, they sort entities depth first.
+std::vector<int> HierarchyPosition(const Entity& entity) {
+    std::vector<int> position;
+    for (const Entity* e = &entity; e != nullptr; e = e->parent()) {
+        position.push_back(e->transform().GetSiblingIndex());
+    }
+    std::reverse(position.begin(), position.end());
+    return position;
+}
+
 }  // namespace
 
 std::vector<Graphic*> CollectGraphicsInDrawOrder(const Scene& scene) {
-    std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-    canvases.erase(std::remove_if(canvases.begin(), canvases.end(),
-                                  [](const Canvas* c) { return !c->enabled(); }),
-                   canvases.end());
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    struct Placed {
+        const Canvas* canvas;
+        std::vector<int> position;
+    };
+    std::vector<Placed> canvases;
+    if (const auto* live = LiveComponents<Canvas>::Find(scene)) {
+        live->ForEach([&](const Canvas& canvas) {
+            if (!Scene::IsBeingDestroyed(canvas)) canvases.push_back({&canvas, HierarchyPosition(canvas.entity())});
+        });
+    }
+    // By sort order; on a tie, the one first in the hierarchy is below.
+    std::sort(canvases.begin(), canvases.end(), [](const Placed& a, const Placed& b) {
+        if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
+        return a.position < b.position;
+    });
     std::vector<Graphic*> order;
-    for (const Canvas* canvas : canvases) CollectBelow(canvas->entity(), order);
+    for (const Placed& placed : canvases) CollectBelow(placed.canvas->entity(), order);
     return order;
 }
 

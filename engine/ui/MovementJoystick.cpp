@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Entity.h"
+#include "engine/core/LiveComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -75,7 +76,10 @@ void MovementJoystick::OnLateFrame() {
     FadeHighlight(seconds);
 }
 
+void MovementJoystick::OnEnable() { LiveComponents<MovementJoystick>::Join(*this); }
+
 void MovementJoystick::OnDisable() {
+    LiveComponents<MovementJoystick>::Leave(*this);
     if (isDragging()) Release();
     SetAxis(Vector2::Zero());
     if (Image* highlight = highlight_.Get()) highlight->SetAlpha(0);

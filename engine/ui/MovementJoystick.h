@@ -61,6 +61,8 @@ public:
 
 protected:
     void OnLateFrame() override;
+    // Live sticks are listed for whoever pushes an external axis into them every frame.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

@@ -89,13 +89,29 @@ void UiEventSystem::RouteMouse(const Input& input, std::vector<int>& present) {
     } else if (input.GetMouseButton(0)) {
         change = Change::kHold;
     }
-    Route(kMousePointerId, input.MousePosition(), change);
+    const Vector2 position = input.MousePosition();
+    if (change == Change::kHover && MouseRests(position)) {
+        if (pointers_[kMousePointerId].overWidget) pointersOverWidget_.push_back(kMousePointerId);
+        return;
+    }
+    Route(kMousePointerId, position, change);
+}
+
+bool UiEventSystem::MouseRests(Vector2 position) const {
+    auto it = pointers_.find(kMousePointerId);
+    if (it == pointers_.end() || it->second.routedAt != position) return false;
+    const Pointer& mouse = it->second;
+    if (!mouse.hovering) return true;
+    const Component* hovered = mouse.hover.Get();
+    return hovered != nullptr && hovered->isActiveAndEnabled();
 }
 
 void UiEventSystem::Route(int id, Vector2 position, Change change) {
     Pointer& pointer = pointers_[id];
     Entity* hit = change == Change::kGone ? nullptr : HitAt(position);
     if (hit != nullptr) pointersOverWidget_.push_back(id);
+    pointer.routedAt = position;
+    pointer.overWidget = hit != nullptr;
     // A touch that lifts leaves the widget; the mouse stays over whatever is under it.
     const bool leaves = change == Change::kCancel || change == Change::kGone ||
                         (change == Change::kRelease && id != kMousePointerId);
@@ -119,6 +135,7 @@ void UiEventSystem::Route(int id, Vector2 position, Change change) {
             break;
         case Change::kHover: UpdateHover(id, pointer, position, hit); break;
     }
+    pointer.hovering = pointer.hover.Get() != nullptr;
     if (leaves) pointers_.erase(id);
 }
 

@@ -8,6 +8,10 @@
 // go their own way. The mouse's left button is one more pointer (kMousePointerId), by default
 // only where the platform has no touch screen, because touch platforms also report their touches
 // as a mouse. The back key is the game's business.
+//
+// A mouse that rests with no button change is not routed again: it keeps what it hovers and
+// whether it is over a widget until it moves, a button changes, or the hovered handler goes away.
+// A widget that appears under a resting mouse is noticed when the mouse next moves.
 #include <map>
 #include <vector>
 
@@ -60,10 +64,15 @@ private:
         Vector2 pressPosition;
         Vector2 lastPosition;
         Ref<Component> down, up, click, drag, hover;
+        // What the last routing saw: where, whether over a widget, whether hovering a handler.
+        Vector2 routedAt;
+        bool overWidget = false;
+        bool hovering = false;
     };
     enum class Change { kPress, kHold, kRelease, kCancel, kHover, kGone };
 
     void RouteMouse(const Input& input, std::vector<int>& present);
+    bool MouseRests(Vector2 position) const;
     void Route(int id, Vector2 position, Change change);
     void Press(int id, Pointer& pointer, Vector2 position, Entity* hit);
     void Hold(int id, Pointer& pointer, Vector2 position);

@@ -49,8 +49,8 @@ Quaternion FromBasis(Vector3 right, Vector3 up, Vector3 forward) {
 namespace {
 // Sine and cosine of half the angle, in float. Most rotations turn about one axis, so a zero
 // angle costs nothing. The half angle is reduced in degrees, where it is exact, to within 45
-// degrees of a quarter turn; the polynomials there are the sine and cosine series, whose first
-// dropped terms are below 2e-9. Half turns come out exact.
+// degrees of a quarter turn; there, short polynomials fitted to sine and cosine are good to a
+// float's rounding. Half turns come out exact.
 struct HalfTurn {
     float s = 0, c = 1;
     explicit HalfTurn(float degrees) {
@@ -67,13 +67,15 @@ struct HalfTurn {
                           : std::fmod(degrees, 720.0f);
         }
         const float half = degrees * 0.5f;
-        const int quarter = static_cast<int>(half * (1.0f / 90.0f) + (half < 0 ? -0.5f : 0.5f));
-        const float t = (half - static_cast<float>(quarter) * 90.0f) * math::kDeg2Rad;
+        // Adding and taking off 1.5 * 2^23 rounds to the nearest whole number of quarter turns.
+        constexpr float kRounder = 12582912.0f;
+        const float quarters = (half * (1.0f / 90.0f) + kRounder) - kRounder;
+        const int quarter = static_cast<int>(quarters);
+        const float t = (half - quarters * 90.0f) * math::kDeg2Rad;
         const float t2 = t * t;
-        const float sine =
-            t + t * t2 * (-1.0f / 6 + t2 * (1.0f / 120 + t2 * (-1.0f / 5040 + t2 * (1.0f / 362880))));
+        const float sine = t + t * t2 * (-1.6666654611e-1f + t2 * (8.3321608736e-3f + t2 * -1.9515295891e-4f));
         const float cosine =
-            1 + t2 * (-0.5f + t2 * (1.0f / 24 + t2 * (-1.0f / 720 + t2 * (1.0f / 40320 + t2 * (-1.0f / 3628800)))));
+            1 - 0.5f * t2 + t2 * t2 * (4.166664568298827e-2f + t2 * (-1.388731625493765e-3f + t2 * 2.443315711809948e-5f));
         // + 0.0f: a negative zero would tip atan2 in EulerAngles to the other side.
         switch (quarter & 3) {
             case 0: s = sine + 0.0f, c = cosine + 0.0f; break;
@@ -86,6 +88,10 @@ struct HalfTurn {
 }  // namespace
 
 Quaternion Quaternion::Euler(float x, float y, float z) {
+    if (x == 0 && z == 0) {
+        const HalfTurn yaw(y);
+        return {0, yaw.s, 0, yaw.c};
+    }
     const HalfTurn pitch(x), yaw(y), roll(z);
     const float sx = pitch.s, cx = pitch.c, sy = yaw.s, cy = yaw.c, sz = roll.s, cz = roll.c;
     // Expanded yaw * pitch * roll.

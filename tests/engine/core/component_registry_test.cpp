@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Scene.h"
 
@@ -32,6 +34,24 @@ TEST(ComponentRegistryTest, WalksLiveEnabledComponentsOverASnapshot) {
     scene.Destroy(a.entity());
     scene.Step(1);
     EXPECT_TRUE(registry.Live().empty()) << "a is gone, b is disabled, c was removed";
+}
+
+TEST(ComponentRegistryTest, WhatJoinsDuringAWalkIsVisitedFromTheNextWalkInJoiningOrder) {
+    Scene scene;
+    ComponentRegistry<Driven> registry;
+    std::vector<Driven*> joiners;
+    for (int i = 0; i < 20; ++i) joiners.push_back(&scene.CreateEntity("j").AddComponent<Driven>());
+    auto& first = scene.CreateEntity("first").AddComponent<Driven>();
+    registry.Add(first);
+    registry.ForEachLive([&](Driven&) {
+        for (Driven* joiner : joiners) registry.Add(*joiner);  // grows the list under the walk
+        registry.Remove(first);
+        registry.Add(first);  // leaves and joins again: now last
+    });
+    for (Driven* joiner : joiners) EXPECT_EQ(joiner->visits, 0);
+    std::vector<Driven*> expected = joiners;
+    expected.push_back(&first);
+    EXPECT_EQ(registry.Live(), expected);
 }
 
 }  // namespace

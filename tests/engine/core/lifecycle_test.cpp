@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Scene.h"
 #include "tests/engine/core/Recorder.h"
 
@@ -260,6 +262,139 @@ TEST_F(FrameLoopTest, ComponentsAddedDuringAPassStartOnTheNextFrame) {
     EXPECT_THAT(journal, ElementsAre("late-comer:create", "late-comer:enable", "late-comer:start",
                                      "late-comer:physics", "late-comer:frame", "late-comer:late"));
 }
+
+// Hooks overridden in every way a component may: a pass must reach each of them, and a type
+// with no tick hook must not sit on any list.
+struct CreateOnly : Component {
+    void OnCreate() override {}
+};
+class PrivateLate : public Component {
+public:
+    int lates = 0;
+
+private:
+    void OnLateFrame() override { ++lates; }
+};
+class ProtectedGuiAndPhysics : public Component {
+public:
+    int guis = 0, physics = 0;
+
+protected:
+    void OnGui() override { ++guis; }
+    void OnPhysicsTick() override { ++physics; }
+};
+class InheritsGui : public ProtectedGuiAndPhysics {};
+
+TEST_F(FrameLoopTest, EachPassVisitsExactlyTheTypesThatOverrideItsHook) {
+    auto listSizes = [&] {
+        std::vector<std::size_t> sizes;
+        for (TickHook hook : {TickHook::kPhysicsTick, TickHook::kFrame, TickHook::kLateFrame, TickHook::kGui})
+            sizes.push_back(scene.TickListSize(hook));
+        return sizes;
+    };
+    Entity& e = scene.CreateEntity("e");
+    e.AddComponent<CreateOnly>();
+    EXPECT_THAT(listSizes(), ElementsAre(0, 0, 0, 0)) << "nothing to tick, nothing to visit";
+    auto& late = e.AddComponent<PrivateLate>();
+    EXPECT_THAT(listSizes(), ElementsAre(0, 0, 1, 0));
+    auto& gui = e.AddComponent<ProtectedGuiAndPhysics>();
+    auto& inherited = e.AddComponent<InheritsGui>();
+    EXPECT_THAT(listSizes(), ElementsAre(2, 0, 1, 2));
+    e.AddComponent<Recorder>(journal, "r");
+    EXPECT_THAT(listSizes(), ElementsAre(3, 1, 2, 2));
+
+    scene.time().SetFixedDeltaTime(1.0f / 60.0f);
+    scene.Step(3);
+    EXPECT_EQ(late.lates, 3);
+    EXPECT_EQ(gui.guis, 3);
+    EXPECT_EQ(gui.physics, 3);
+    EXPECT_EQ(inherited.guis, 3);
+
+    scene.Destroy(late);
+    scene.Step(1);
+    EXPECT_THAT(listSizes(), ElementsAre(3, 1, 1, 2)) << "swept out at the end of the frame";
+}
+
+struct Spawner : Component {
+    Journal* journal = nullptr;
+    int spawns = 0;
+    void OnFrame() override {
+        // Enough to make the list grow under the running pass.
+        for (int i = 0; i < spawns; ++i) entity().AddComponent<Recorder>(*journal, std::to_string(i));
+        spawns = 0;
+    }
+};
+
+TEST_F(FrameLoopTest, ManyAddedDuringAPassTickFromTheNextFrameInTheOrderAdded) {
+    auto& s = scene.CreateEntity("s").AddComponent<Spawner>();
+    s.journal = &journal;
+    s.spawns = 40;
+    scene.Step(1);
+    EXPECT_THAT(Only(journal, "frame"), IsEmpty());
+    journal.clear();
+    scene.Step(1);
+    Journal expected;
+    for (int i = 0; i < 40; ++i) expected.push_back(std::to_string(i) + ":frame");
+    EXPECT_EQ(Only(journal, "frame"), expected);
+}
+
+struct DestroyCase {
+    const char* name;
+    bool wholeEntity;
+    Journal frames;  // the first frame's ticks
+    Journal nextFrames;
+    friend void PrintTo(const DestroyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DestroyDuringAPass : public LifecycleTest, public ::testing::WithParamInterface<DestroyCase> {};
+
+TEST_P(DestroyDuringAPass, WhatIsDestroyedIsSkippedAndTheRestKeepsItsOrder) {
+    struct Killer : Component {
+        Ref<Component> component;
+        bool wholeEntity = false;
+        void OnFrame() override {
+            if (!component) return;
+            if (wholeEntity) {
+                scene().Destroy(component->entity());
+            } else {
+                scene().Destroy(*component);
+            }
+            component = nullptr;
+        }
+    };
+    scene.CreateEntity("a").AddComponent<Recorder>(journal, "a");
+    auto& killer = scene.CreateEntity("killer").AddComponent<Killer>();
+    Entity& victim = scene.CreateEntity("victim");
+    auto& target = victim.AddComponent<Recorder>(journal, "victim");
+    victim.AddComponent<Recorder>(journal, "beside");
+    scene.CreateEntity("below", &victim.transform()).AddComponent<Recorder>(journal, "below");
+    scene.CreateEntity("z").AddComponent<Recorder>(journal, "z");
+    scene.Step(1);  // starts
+    killer.component = &target;
+    killer.wholeEntity = GetParam().wholeEntity;
+    journal.clear();
+    scene.Step(1);
+    Journal ticks = Only(journal, "frame");
+    for (const auto& line : Only(journal, "late")) ticks.push_back(line);
+    EXPECT_EQ(ticks, GetParam().frames) << GetParam().name;
+    journal.clear();
+    scene.Step(1);
+    EXPECT_EQ(Only(journal, "frame"), GetParam().nextFrames) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DestroyDuringAPass,
+    ::testing::Values(
+        DestroyCase{"component",
+                    false,
+                    {"a:frame", "beside:frame", "below:frame", "z:frame", "a:late", "beside:late",
+                     "below:late", "z:late"},
+                    {"a:frame", "beside:frame", "below:frame", "z:frame"}},
+        DestroyCase{"entity and what is below it",
+                    true,
+                    {"a:frame", "z:frame", "a:late", "z:late"},
+                    {"a:frame", "z:frame"}}),
+    [](const auto& info) { return std::string(info.param.wholeEntity ? "Entity" : "Component"); });
 
 TEST_F(FrameLoopTest, ReloadDestroysEverythingAndRebuildsFromTheBuilder) {
     int builds = 0;

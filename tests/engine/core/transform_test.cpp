@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Scene.h"
 
 namespace fp::test {
@@ -76,6 +78,45 @@ TEST_F(TransformTest, MovingUnderAnInactiveParentDeactivates) {
     EXPECT_EQ(p.disables, 1);
     child.transform().SetParent(&parent.transform());
     EXPECT_EQ(p.enables, 2);
+}
+
+// The cached activeInHierarchy against the definition (every flag up the chain), after each
+// change that can move it: flags high and low in the chain, re-parenting in and out of
+// inactive branches.
+TEST_F(TransformTest, ActiveInHierarchyFollowsEveryFlagAndParentChange) {
+    Entity& leaf = scene.CreateEntity("leaf", &child.transform());
+    Entity& sleeper = scene.CreateEntity("sleeper");
+    Entity* const all[] = {&parent, &child, &leaf, &sleeper};
+    auto expected = [](const Entity& e) {
+        for (const Entity* a = &e; a != nullptr; a = a->parent()) {
+            if (!a->activeSelf()) return false;
+        }
+        return true;
+    };
+    const std::function<void()> steps[] = {
+        [&] { parent.SetActive(false); },
+        [&] { child.SetActive(false); },
+        [&] { parent.SetActive(true); },
+        [&] { child.SetActive(true); },
+        [&] { sleeper.SetActive(false); },
+        [&] { child.transform().SetParent(&sleeper.transform()); },
+        [&] { sleeper.SetActive(true); },
+        [&] { leaf.SetActive(false); },
+        [&] { sleeper.SetActive(false); },
+        [&] { leaf.transform().SetParent(&parent.transform()); },
+        [&] { leaf.SetActive(true); },
+        [&] { child.transform().SetParent(nullptr); },
+        [&] { leaf.transform().SetParent(&child.transform()); },
+        [&] { parent.SetActive(false); },
+    };
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        ++step;
+        for (const Entity* e : all) {
+            EXPECT_EQ(e->activeInHierarchy(), expected(*e)) << e->name() << " after step " << step;
+        }
+    }
 }
 
 TEST_F(TransformTest, QueriesByNamePathTagAndType) {

@@ -210,5 +210,56 @@ TEST_F(Routing, PointerOverWidgetCountsOnlyRaycastTargets) {
     EXPECT_FALSE(events->IsPointerOverWidget(0));  // lifted
 }
 
+TEST_F(Routing, ACanvasEnabledAgainKeepsItsPlaceInTheHierarchy) {
+    Panel("Hud", {0, 0, 500, 500}).AddComponent<PointerLog>("hud", kPointerClick, &log);
+    Entity& popupRoot = CreateUiEntity(scene, "Popups");  // later in the hierarchy: on top
+    popupRoot.AddComponent<Canvas>().SetPixelSize({1280, 720});
+    Panel("Popup", {0, 0, 500, 500}, &popupRoot).AddComponent<PointerLog>("popup", kPointerClick, &log);
+
+    canvas->SetEnabled(false);
+    canvas->SetEnabled(true);  // went live again after the popups' canvas
+    Tap({10, 10});
+    popupRoot.SetActive(false);
+    Tap({10, 10});
+    popupRoot.SetActive(true);
+    Tap({10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"popup:click", "hud:click", "popup:click"}));
+}
+
+class HoverLog : public Component, public PointerHandler {
+public:
+    explicit HoverLog(std::vector<std::string>* log) : log_(log) {}
+    PointerEventMask HandledPointerEvents() const override { return kPointerEnter | kPointerExit; }
+    void OnPointerEnter(const PointerEventData&) override { log_->push_back("enter"); }
+    void OnPointerExit(const PointerEventData&) override { log_->push_back("exit"); }
+
+private:
+    std::vector<std::string>* log_;
+};
+
+TEST_F(Routing, ARestingMouseKeepsItsHoverUntilItMovesOrTheWidgetGoes) {
+    events->SetMouseRouting(UiEventSystem::MouseRouting::kAlways);
+    Entity& widget = Panel("Widget", {100, 100, 100, 100});
+    widget.AddComponent<HoverLog>(&log);
+    script.MouseMove({150, 150});
+    scene.Step(1);
+    scene.Step(3);  // resting
+    EXPECT_EQ(log, std::vector<std::string>{"enter"});
+    EXPECT_TRUE(events->IsPointerOverWidget(UiEventSystem::kMousePointerId));
+
+    widget.SetActive(false);
+    scene.Step(1);
+    EXPECT_FALSE(events->IsPointerOverWidget(UiEventSystem::kMousePointerId))
+        << "the hovered widget went away under the resting mouse";
+    widget.SetActive(true);
+    script.MouseMove({160, 150});
+    scene.Step(1);
+    script.MouseMove({600, 600});
+    scene.Step(1);
+    scene.Step(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter", "enter", "exit"}));
+    EXPECT_FALSE(events->IsPointerOverWidget(UiEventSystem::kMousePointerId));
+}
+
 }  // namespace
 }  // namespace fp::test
