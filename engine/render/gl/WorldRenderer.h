@@ -48,8 +48,8 @@ public:
     void Draw(Scene& scene, int screenWidth, int screenHeight, RenderStats& stats);
 
     static constexpr int kHardShadowResolution = 1024;
-    // Soft shadows filter the same map four times, which hides its texels as well as a finer one.
-    static constexpr int kSoftShadowResolution = 1024;
+    // Soft shadows take four filtered taps of the finer map; a coarser map loses thin casters.
+    static constexpr int kSoftShadowResolution = 2048;
 
 private:
     struct Lighting {
