@@ -2,13 +2,12 @@
 // The world's programs, GLSL ES 3.00.
 namespace fp::gl::shaders {
 
-// Surface programs are built per variant: the source is preceded by "#version 300 es" and
-// defines of KIND (kSurface* below), SHADOW (0 none, 1 hard, 2 soft) and CUTOUT (0 or 1), so
-// the rasterizer runs only the code its variant needs. A discard anywhere in a program keeps
-// the depth test late, so only cutout variants have one.
+// Surface programs are built per variant (SurfacePrograms): the sources are preceded by
+// "#version 300 es" and defines of KIND (kSurface* below), SHADOW (0 none, 1 hard, 2 soft),
+// CUTOUT, FOG (0 off, 1 linear, 2 exponential, 3 exponential squared) and POINT_LIGHTS, so the
+// rasterizer runs only the code its variant needs. A discard anywhere in a program keeps the
+// depth test late, so only cutout variants have one.
 inline constexpr int kSurfaceLit = 0, kSurfaceUnlit = 1, kSurfaceWater = 2, kSurfaceTerrain = 3;
-inline constexpr int kSurfaceKinds = 4;
-inline constexpr int kShadowVariants = 3;
 inline constexpr int kMaxPointLights = 4;
 
 // Per-instance attributes of the surface and depth programs: the model matrix in 4-7 (columns)
@@ -82,8 +81,7 @@ uniform vec3 uAmbient;
 uniform vec3 uSunDir;        // towards the sun
 uniform vec3 uSunColor;      // colour times intensity
 uniform vec3 uCameraPos;
-uniform int uFogMode;        // 0 linear, 1 exponential, 2 exponential squared
-uniform vec4 uFog;           // on, density, start, end
+uniform vec4 uFog;           // unused, density, start, end
 uniform vec3 uFogColor;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];   // xyz, range
@@ -126,6 +124,7 @@ void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 light = uAmbient + uSunColor * max(dot(n, uSunDir), 0.0) * SunVisibility(n);
+#if POINT_LIGHTS
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i].xyz - vWorld;
@@ -133,6 +132,7 @@ void main() {
         float fade = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
         light += uPointColor[i] * max(dot(n, d / dist), 0.0) * fade * fade;
     }
+#endif
     rgb *= light;
 #if KIND == 2
     vec3 v = normalize(uCameraPos - vWorld);
@@ -140,20 +140,19 @@ void main() {
     rgb += uSunColor * pow(max(dot(n, h), 0.0), 80.0) * 0.5;
 #endif
 #endif
-    if (uFog.x > 0.5) {
-        float d = distance(uCameraPos, vWorld);
-        float f;
-        if (uFogMode == 0) {
-            f = uFog.w > uFog.z ? clamp((d - uFog.z) / (uFog.w - uFog.z), 0.0, 1.0)
-                                : (d >= uFog.w ? 1.0 : 0.0);
-        } else if (uFogMode == 1) {
-            f = 1.0 - exp(-uFog.y * d);
-        } else {
-            float e = uFog.y * d;
-            f = 1.0 - exp(-e * e);
-        }
-        rgb = mix(rgb, uFogColor, f);
-    }
+#if FOG != 0
+    float d = distance(uCameraPos, vWorld);
+#if FOG == 1
+    float f = uFog.w > uFog.z ? clamp((d - uFog.z) / (uFog.w - uFog.z), 0.0, 1.0)
+                              : (d >= uFog.w ? 1.0 : 0.0);
+#elif FOG == 2
+    float f = 1.0 - exp(-uFog.y * d);
+#else
+    float e = uFog.y * d;
+    float f = 1.0 - exp(-e * e);
+#endif
+    rgb = mix(rgb, uFogColor, f);
+#endif
     fragColor = vec4(rgb, base.a);
 }
 )";

@@ -1,5 +1,7 @@
 #include "engine/render/gl/SurfacePrograms.h"
 
+#include "engine/render/gl/SceneShaders.h"
+
 namespace fp::gl {
 namespace {
 
@@ -14,31 +16,38 @@ int SurfaceKind(ShaderKind shader) {
 
 }  // namespace
 
-std::string SurfacePrograms::Defines(int kind, int shadows, bool cutout) {
-    return "#version 300 es\n#define KIND " + std::to_string(kind) + "\n#define SHADOW " +
-           std::to_string(shadows) + "\n#define CUTOUT " + (cutout ? "1" : "0") + "\n";
-}
-
-SurfacePrograms::SurfacePrograms() {
-    for (int kind = 0; kind < shaders::kSurfaceKinds; ++kind) {
-        const int shadowVariants = kind == shaders::kSurfaceUnlit ? 1 : shaders::kShadowVariants;
-        for (int shadows = 0; shadows < shadowVariants; ++shadows) {
-            for (bool cutout : {false, true}) {
-                const std::string defines = Defines(kind, shadows, cutout);
-                programs_[static_cast<std::size_t>(Index(kind, shadows, cutout))].Build(
-                    "surface " + std::to_string(kind) + "/" + std::to_string(shadows) +
-                        (cutout ? " cutout" : ""),
-                    defines + shaders::kSurfaceVertex, defines + shaders::kSurfaceFragment);
-            }
-        }
+SurfaceVariant SurfacePrograms::Normalized(SurfaceVariant variant) {
+    if (SurfaceKind(variant.kind) == shaders::kSurfaceUnlit) {
+        variant.kind = ShaderKind::kUnlit;
+        variant.shadows = ShadowFilter::kNone;
+        variant.pointLights = false;
     }
+    return variant;
 }
 
-ShaderProgram* SurfacePrograms::For(ShaderKind shader, ShadowFilter shadows, bool cutout) {
-    const int kind = SurfaceKind(shader);
-    const int filter = kind == shaders::kSurfaceUnlit ? 0 : static_cast<int>(shadows);
-    ShaderProgram& program = programs_[static_cast<std::size_t>(Index(kind, filter, cutout))];
-    return program.valid() ? &program : nullptr;
+int SurfacePrograms::Key(const SurfaceVariant& v) {
+    return (((SurfaceKind(v.kind) * 3 + static_cast<int>(v.shadows)) * 2 + (v.cutout ? 1 : 0)) * 4 +
+            static_cast<int>(v.fog)) * 2 + (v.pointLights ? 1 : 0);
+}
+
+std::string SurfacePrograms::Defines(const SurfaceVariant& variant) {
+    const SurfaceVariant v = Normalized(variant);
+    return "#define KIND " + std::to_string(SurfaceKind(v.kind)) + "\n#define SHADOW " +
+           std::to_string(static_cast<int>(v.shadows)) + "\n#define CUTOUT " +
+           (v.cutout ? "1" : "0") + "\n#define FOG " + std::to_string(static_cast<int>(v.fog)) +
+           "\n#define POINT_LIGHTS " + (v.pointLights ? "1" : "0") + "\n";
+}
+
+ShaderProgram* SurfacePrograms::For(const SurfaceVariant& variant) {
+    const SurfaceVariant v = Normalized(variant);
+    std::unique_ptr<ShaderProgram>& program = programs_[Key(v)];
+    if (!program) {
+        program = std::make_unique<ShaderProgram>();
+        const std::string head = std::string("#version 300 es\n") + Defines(v);
+        program->Build("surface " + std::to_string(Key(v)), head + shaders::kSurfaceVertex,
+                       head + shaders::kSurfaceFragment);
+    }
+    return program->valid() ? program.get() : nullptr;
 }
 
 }  // namespace fp::gl

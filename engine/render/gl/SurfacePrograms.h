@@ -1,32 +1,42 @@
 #pragma once
-// The surface program of every variant (kind, shadow filter, cutout or not), each compiled once
-// when the renderer starts, so no fragment pays for branches of a variant it is not.
-#include <array>
+// One surface program per variant: the surface kind, the shadow filter, cutout or not, the fog
+// mode and whether point lights shine. The rasterizer runs every branch of a program for every
+// fragment, so each variant carries only its own code. A variant is compiled the first time it
+// is asked for and kept.
+#include <map>
+#include <memory>
 #include <string>
 
 #include "engine/render/Material.h"
-#include "engine/render/gl/SceneShaders.h"
 #include "engine/render/gl/ShaderProgram.h"
 
 namespace fp::gl {
 
 enum class ShadowFilter { kNone = 0, kHard = 1, kSoft = 2 };
+enum class SurfaceFog { kOff = 0, kLinear = 1, kExponential = 2, kExponentialSquared = 3 };
+
+struct SurfaceVariant {
+    ShaderKind kind = ShaderKind::kLit;
+    ShadowFilter shadows = ShadowFilter::kNone;
+    bool cutout = false;
+    SurfaceFog fog = SurfaceFog::kOff;
+    bool pointLights = false;
+};
 
 class SurfacePrograms {
 public:
-    SurfacePrograms();
-
-    // The program drawing `kind`; unlit kinds never take shadows. Null when it failed to build.
-    ShaderProgram* For(ShaderKind kind, ShadowFilter shadows, bool cutout);
-    // The preamble a variant's sources start with, for tests and logs.
-    static std::string Defines(int kind, int shadows, bool cutout);
+    // Null when the variant does not build (the reason is in the log). Unlit kinds ignore
+    // shadows and point lights.
+    ShaderProgram* For(const SurfaceVariant& variant);
+    // The defines a variant's sources start with, after the version line.
+    static std::string Defines(const SurfaceVariant& variant);
+    int compiled() const { return static_cast<int>(programs_.size()); }
 
 private:
-    static int Index(int kind, int shadows, bool cutout) {
-        return (kind * shaders::kShadowVariants + shadows) * 2 + (cutout ? 1 : 0);
-    }
+    static SurfaceVariant Normalized(SurfaceVariant variant);
+    static int Key(const SurfaceVariant& variant);
 
-    std::array<ShaderProgram, shaders::kSurfaceKinds * shaders::kShadowVariants * 2> programs_;
+    std::map<int, std::unique_ptr<ShaderProgram>> programs_;  // failed builds stay as invalid
 };
 
 }  // namespace fp::gl

@@ -84,10 +84,10 @@ WorldRenderer::Lighting WorldRenderer::GatherLighting(Scene& scene, const Camera
     RenderSettings& settings = RenderSettings::Of(scene);
     Lighting lighting;
     lighting.ambient = settings.ambientColor;
-    lighting.fog = settings.fog;
-    lighting.fogMode = settings.fogMode == FogMode::kLinear        ? 0
-                       : settings.fogMode == FogMode::kExponential ? 1
-                                                                   : 2;
+    lighting.fog = !settings.fog                                   ? SurfaceFog::kOff
+                   : settings.fogMode == FogMode::kLinear      ? SurfaceFog::kLinear
+                   : settings.fogMode == FogMode::kExponential ? SurfaceFog::kExponential
+                                                               : SurfaceFog::kExponentialSquared;
     lighting.fogDensity = settings.fogDensity;
     lighting.fogStart = settings.fogStart;
     lighting.fogEnd = settings.fogEnd;
@@ -259,7 +259,7 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     cameraPosition_ = camera.transform().position();
 
     std::vector<DrawItem> opaque, transparent;
-    Collect(scene, camera, viewProjection, opaque, transparent, stats);
+    Collect(scene, camera, viewProjection, lighting, opaque, transparent, stats);
     SortOpaque(opaque, lighting);
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.pass < b.pass;
@@ -282,16 +282,24 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
 }
 
 void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4& viewProjection,
-                            std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent,
-                            RenderStats& stats) {
+                            const Lighting& lighting, std::vector<DrawItem>& opaque,
+                            std::vector<DrawItem>& transparent, RenderStats& stats) {
     const Frustum frustum(viewProjection);
+    const Frustum shadowVolume(shadowMap_.lightViewProjection());
+    const bool shadows = lighting.shadows != ShadowFilter::kNone;
     const Vector3 eye = camera.transform().position();
-    auto add = [&](Renderer& renderer, const GpuMesh* mesh, const Matrix4x4& model, float distance) {
+    auto add = [&](Renderer& renderer, const GpuMesh* mesh, const Matrix4x4& model, float distance,
+                   const Bounds& bounds) {
         if (mesh == nullptr) return;
+        // A little slack: water waves lift vertices above the mesh's bounds.
+        Bounds padded = bounds;
+        padded.Expand(2.0f);
+        const bool inShadowVolume = shadows && shadowVolume.Intersects(padded);
         const auto& passes = renderer.sharedMaterials();
         for (std::size_t i = 0; i < passes.size(); ++i) {
             if (!passes[i]) continue;
-            DrawItem item{mesh, model, passes[i].get(), &renderer, static_cast<int>(i), distance};
+            DrawItem item{mesh,     model, passes[i].get(), &renderer, static_cast<int>(i),
+                          distance, inShadowVolume};
             (passes[i]->IsTransparent() ? transparent : opaque).push_back(item);
         }
         renderer.MarkVisible(true);
@@ -309,7 +317,8 @@ void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4&
                 }
                 const float distance = Vector3::Distance(world.ClosestPoint(eye), eye);
                 const int level = terrain->LevelFor(chunk, distance);
-                add(*terrain, meshes_.Get(chunk.levels[static_cast<std::size_t>(level)]), model, distance);
+                add(*terrain, meshes_.Get(chunk.levels[static_cast<std::size_t>(level)]), model, distance,
+                    world);
             }
             continue;
         }
@@ -322,10 +331,13 @@ void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4&
         const float distance = Vector3::Distance(bounds.center, eye);
         if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
             for (const auto& part : body->parts()) {
-                if (part.bone) add(*body, meshes_.Get(part.mesh), part.bone->localToWorldMatrix(), distance);
+                if (part.bone) {
+                    add(*body, meshes_.Get(part.mesh), part.bone->localToWorldMatrix(), distance, bounds);
+                }
             }
         } else if (auto* filter = renderer->GetComponent<MeshFilter>()) {
-            add(*renderer, meshes_.Get(filter->mesh), renderer->transform().localToWorldMatrix(), distance);
+            add(*renderer, meshes_.Get(filter->mesh), renderer->transform().localToWorldMatrix(),
+                distance, bounds);
         }
     }
 }
@@ -392,8 +404,18 @@ void WorldRenderer::ApplyMaterial(ShaderProgram& program, const Material& materi
 }
 
 bool WorldRenderer::Shadowed(const DrawItem& item, const Lighting& lighting) {
-    return lighting.shadows != ShadowFilter::kNone && item.renderer->receiveShadows &&
-           item.material->shader != ShaderKind::kUnlit;
+    return lighting.shadows != ShadowFilter::kNone && item.inShadowVolume &&
+           item.renderer->receiveShadows && item.material->shader != ShaderKind::kUnlit;
+}
+
+SurfaceVariant WorldRenderer::VariantOf(const DrawItem& item, const Lighting& lighting) {
+    SurfaceVariant variant;
+    variant.kind = item.material->shader;
+    variant.shadows = Shadowed(item, lighting) ? lighting.shadows : ShadowFilter::kNone;
+    variant.cutout = item.material->blendMode == BlendMode::kCutout;
+    variant.fog = lighting.fog;
+    variant.pointLights = !lighting.pointPositions.empty();
+    return variant;
 }
 
 bool WorldRenderer::SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting) {
@@ -447,9 +469,7 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& program, const Lighting& lig
         for (const Color& c : lighting.pointColors) colors.insert(colors.end(), {c.r, c.g, c.b});
         glUniform3fv(program.Location("uPointColor"), points, colors.data());
     }
-    program.Set("uFog", Vector4{lighting.fog ? 1.0f : 0.0f, lighting.fogDensity, lighting.fogStart,
-                                lighting.fogEnd});
-    program.Set("uFogMode", lighting.fogMode);
+    program.Set("uFog", Vector4{0, lighting.fogDensity, lighting.fogStart, lighting.fogEnd});
     program.Set("uFogColor", Rgb(lighting.fogColor));
 }
 
@@ -469,9 +489,7 @@ void WorldRenderer::DrawItems(const std::vector<DrawItem>& items, const Lighting
         const DrawItem& item = items[i];
         std::size_t end = i + 1;
         while (end < items.size() && SameRun(item, items[end], lighting)) ++end;
-        const ShadowFilter shadows = Shadowed(item, lighting) ? lighting.shadows : ShadowFilter::kNone;
-        ShaderProgram* wanted =
-            surfaces_.For(item.material->shader, shadows, item.material->blendMode == BlendMode::kCutout);
+        ShaderProgram* wanted = surfaces_.For(VariantOf(item, lighting));
         if (wanted == nullptr) {
             i = end;
             continue;

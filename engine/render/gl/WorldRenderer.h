@@ -48,8 +48,8 @@ public:
     void Draw(Scene& scene, int screenWidth, int screenHeight, RenderStats& stats);
 
     static constexpr int kHardShadowResolution = 1024;
-    // Soft shadows filter the same map four times, which hides its texels as well as a finer one.
-    static constexpr int kSoftShadowResolution = 1024;
+    // Soft shadows take four filtered taps of the finer map; a coarser map loses thin casters.
+    static constexpr int kSoftShadowResolution = 2048;
 
 private:
     struct Lighting {
@@ -61,8 +61,7 @@ private:
         Color skyTop, skyHorizon, skyGround;
         std::vector<Vector4> pointPositions;
         std::vector<Color> pointColors;
-        bool fog = false;
-        int fogMode = 2;  // 0 linear, 1 exponential, 2 exponential squared
+        SurfaceFog fog = SurfaceFog::kOff;
         float fogDensity = 0, fogStart = 0, fogEnd = 0;
         Color fogColor;
     };
@@ -73,6 +72,9 @@ private:
         Renderer* renderer = nullptr;
         int pass = 0;
         float distance = 0;
+        // Within the shadow map's volume; outside it no shadow can fall, so the item takes the
+        // cheaper unshadowed program.
+        bool inShadowVolume = false;
     };
 
     Lighting GatherLighting(Scene& scene, const Camera* reference);
@@ -80,14 +82,15 @@ private:
                        RenderStats& stats);
     void DrawCamera(Scene& scene, Camera& camera, const Lighting& lighting, RenderStats& stats);
     void Collect(Scene& scene, const Camera& camera, const Matrix4x4& viewProjection,
-                 std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent,
-                 RenderStats& stats);
+                 const Lighting& lighting, std::vector<DrawItem>& opaque,
+                 std::vector<DrawItem>& transparent, RenderStats& stats);
     void DrawSky(Scene& scene, const Matrix4x4& viewProjection, Vector3 cameraPosition,
                  const Lighting& lighting);
     void DrawItems(const std::vector<DrawItem>& items, const Lighting& lighting,
                    RenderStats& stats);
     // Whether the item takes the sun's shadow, which picks its program.
     static bool Shadowed(const DrawItem& item, const Lighting& lighting);
+    static SurfaceVariant VariantOf(const DrawItem& item, const Lighting& lighting);
     // Same mesh, material and program: drawn in one instanced call.
     static bool SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting);
     // Near first, and the members of each run next to each other from the nearest one on.

@@ -3,6 +3,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/SurfacePrograms.h"
 #include "engine/render/gl/TextureCache.h"
 #include "engine/sky/SkyClock.h"
 #include "tests/engine/render/gl/GlFixture.h"
@@ -165,6 +166,51 @@ TEST_F(WorldRender, WhatIsOutOfViewIsCulledAndDrawsNoTriangles) {
     EXPECT_EQ(renderer().stats().triangles, visibleOnly);
     EXPECT_EQ(renderer().stats().culled, 1);
     EXPECT_FALSE(behind.isVisible());
+}
+
+// Copies of one mesh and material are one draw, yet each stands where its transform puts it
+// and is lit by its own turn, and one out of view is still culled.
+TEST_F(WorldRender, CopiesOfOneMeshAndMaterialAreOneDrawEachInItsPlace) {
+    Scene scene;
+    AddCamera(scene, {0, 0, -6}, {0, 0, 0});
+    AddSun(scene, {1, 0, 0});  // from the left: faces towards the camera get ambient light only
+    auto cube = Mesh::Box({1, 1, 1});
+    auto red = MakeMaterial(Color::Red());
+    AddMesh(scene, cube, red, {-2, 0, 0});
+    AddMesh(scene, cube, red, {2, 0, 0}, Quaternion::Euler({0, 45, 0}));
+    AddMesh(scene, cube, red, {0, 0, -20});  // behind the camera
+    AddMesh(scene, Mesh::Box({1, 1, 1}), MakeMaterial(Color::Blue(), ShaderKind::kUnlit), {0, 1.5f, 0});
+    const CapturedFrame frame = Draw(scene);
+    EXPECT_EQ(renderer().stats().drawCalls, 2);
+    EXPECT_EQ(renderer().stats().triangles, 3 * cube->triangleCount());
+    EXPECT_EQ(renderer().stats().culled, 1);
+    Camera* camera = Camera::Main(scene);
+    auto at = [&](Vector3 world) {
+        const Vector3 p = camera->WorldToScreenPoint(world);
+        return frame.At(int(p.x), int(p.y));
+    };
+    const Rgba8 straight = at({-2, 0, 0}), turnedLeftFace = at({1.75f, 0, 0});
+    EXPECT_GT(straight.r, 30);
+    EXPECT_LT(straight.r, 90);
+    EXPECT_GT(turnedLeftFace.r, 180);
+    EXPECT_EQ(at({0, 1.5f, 0}), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(frame.At(kCx, kCy), (Rgba8{0, 0, 0, 255}));  // nothing between them
+}
+
+// Each variant is its own program; one that does not compile would draw nothing unnoticed.
+TEST_F(WorldRender, EverySurfaceVariantBuilds) {
+    SurfacePrograms programs;
+    for (ShaderKind kind : {ShaderKind::kLit, ShaderKind::kUnlit, ShaderKind::kWater, ShaderKind::kTerrain}) {
+        for (ShadowFilter shadows : {ShadowFilter::kNone, ShadowFilter::kHard, ShadowFilter::kSoft}) {
+            for (SurfaceFog fog : {SurfaceFog::kOff, SurfaceFog::kLinear, SurfaceFog::kExponential,
+                                   SurfaceFog::kExponentialSquared}) {
+                for (int flags = 0; flags < 4; ++flags) {
+                    const SurfaceVariant variant{kind, shadows, (flags & 1) != 0, fog, (flags & 2) != 0};
+                    EXPECT_NE(programs.For(variant), nullptr) << SurfacePrograms::Defines(variant);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(WorldRender, ACameraWithATargetTextureDrawsIntoItNotTheScreen) {
