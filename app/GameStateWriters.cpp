@@ -7,7 +7,6 @@
 #include "game/gameflow/GameController.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerLocalController.h"
-#include "game/ui/hud/GameUI.h"
 
 namespace fp::app {
 namespace {
@@ -64,11 +63,6 @@ void StateDump::RegisterGameWriters() {
     Register<CameraLocalController>([](const CameraLocalController& c, json& out) {
         out["state"] = StateName(c.state());
         out["isReverting"] = c.isReverting();
-    });
-    Register<GameUI>([](const GameUI& h, json& out) {
-        out["health"] = h.health;
-        out["healthDisplay"] = h.healthDisplay;
-        out["stamina"] = h.stamina;
     });
 }
 

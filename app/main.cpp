@@ -9,6 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/HudStateWriter.h"
+#include "app/KeyboardHudSystem.h"
 #include "app/KeyboardStickSystem.h"
 #include "app/StateDump.h"
 #include "app/WindowedRun.h"
@@ -42,6 +44,7 @@ std::unique_ptr<fp::PreferenceStore> OpenStore(const fp::app::Options& options) 
 void BuildScene(fp::Scene& scene) {
     scene.AddSystem(std::make_shared<fp::InputSystem>());
     scene.AddSystem(std::make_shared<fp::app::KeyboardStickSystem>());
+    scene.AddSystem(std::make_shared<fp::app::KeyboardHudSystem>());
     fp::UiEventSystem::Of(scene);  // widgets are routed right after the input is read
     fp::content::RegisterResources(scene);
     scene.Load(fp::content::BuildWorld);
@@ -144,6 +147,7 @@ int main(int argc, char** argv) {
     if (options.dumpState) {
         fp::app::StateDump::RegisterEngineWriters();
         fp::app::StateDump::RegisterGameWriters();
+        fp::app::RegisterHudStateWriter();
         if (!fp::app::StateDump::WriteFile(scene, *options.dumpState)) status = 1;
     }
     fp::Preferences::Shared().Save();
