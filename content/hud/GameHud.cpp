@@ -56,6 +56,14 @@ Image& Picture(Entity& e, const char* sprite, Color colour, bool takesPointers =
     return image;
 }
 
+Image& Picture(Entity& e, const HudPlate& plate, Color colour, bool takesPointers = false) {
+    auto& image = e.AddComponent<Image>();
+    image.sprite = {plate.name, {static_cast<float>(plate.width * 2), static_cast<float>(plate.height * 2)}};
+    image.color = colour;
+    image.raycastTarget = takesPointers;
+    return image;
+}
+
 Text& Label(Entity& e, const std::string& words, int size, Color colour,
             Text::Alignment alignment = Text::Alignment::kMiddleCenter) {
     auto& text = e.AddComponent<Text>();
@@ -88,22 +96,23 @@ B& RoundButton(Entity& parent, const std::string& name, Vector2 anchor, Vector2 
 // A small count in a dark bubble at the top-right of a button.
 Text& CountBadge(Entity& button, float buttonSize) {
     const float offset = buttonSize * 0.36f;
-    Entity& bubble = Child(button, "Count", kCentre, {offset, offset}, {40, 40});
+    Entity& bubble = Child(button, "Count", kCentre, {offset, offset}, {44, 44});
     Picture(bubble, kDiscSprite, {0.02f, 0.03f, 0.05f, 0.85f});
     Entity& digits = CreateUiEntity(button.scene(), "Text", &bubble);
     digits.GetComponent<RectTransform>()->Stretch();
-    return Label(digits, "0", 24, Color::White());
+    return Label(digits, "0", 28, Color::White());
 }
 
 // One meter row: icon, dark track, coloured fill.
-ProgressBar& MeterRow(Entity& parent, const std::string& name, float y, float height, const char* icon,
+ProgressBar& MeterRow(Entity& parent, const std::string& name, float y, const HudPlate& plate, const char* icon,
                       Color colour) {
+    const auto height = static_cast<float>(plate.height);
     Entity& row = Child(parent, name, kTopLeft, {170, y}, {300, 40});
     Picture(Child(row, "Icon", {0, 0.5f}, {20, 0}, {38, 38}), icon, colour);
     Entity& track = Child(row, "Track", {0, 0.5f}, {160, 0}, {240, height});
-    Picture(track, kRoundedBoxSprite, kPlate);
-    Entity& fill = Child(track, "Fill", kCentre, {0, 0}, {236, height - 4});
-    Image& image = Picture(fill, kRoundedBoxSprite, colour);
+    Picture(track, plate, {0, 0, 0, 0.55f});
+    Entity& fill = Child(track, "Fill", kCentre, {0, 0}, {240, height});
+    Image& image = Picture(fill, plate, colour);
     image.type = Image::Type::kFilled;
     auto& bar = row.AddComponent<ProgressBar>();
     bar.SetFillImage(&image);
@@ -111,7 +120,7 @@ ProgressBar& MeterRow(Entity& parent, const std::string& name, float y, float he
 }
 
 DecreasingSlider& Meter(Entity& parent, const std::string& name, float y, const char* icon, Color colour) {
-    ProgressBar& bar = MeterRow(parent, name, y, 24, icon, colour);
+    ProgressBar& bar = MeterRow(parent, name, y, kMeterTrackPlate, icon, colour);
     auto& meter = bar.entity().AddComponent<DecreasingSlider>();
     meter.SetProgressBar(&bar);
     return meter;
@@ -119,32 +128,32 @@ DecreasingSlider& Meter(Entity& parent, const std::string& name, float y, const 
 
 void BuildMeters(Entity& hud, GameUI& ui) {
     Entity& panel = Child(hud, "Meters", kTopLeft, {180, -96}, {340, 176});
-    Picture(panel, kRoundedBoxSprite, {0.03f, 0.05f, 0.08f, 0.30f});
+    Picture(panel, kMeterPanelPlate, kPlate);
     ui.healthSlider = Meter(panel, "HealthMeter", -28, kHeartIcon, kHealthColour);
     ui.hungerSlider = Meter(panel, "HungerMeter", -70, kMeatIcon, kHungerColour);
     ui.thirstSlider = Meter(panel, "ThirstMeter", -112, kDropIcon, kThirstColour);
-    ui.staminaBar = MeterRow(panel, "StaminaBar", -150, 16, kBoltIcon, kStaminaColour);
+    ui.staminaBar = MeterRow(panel, "StaminaBar", -150, kStaminaTrackPlate, kBoltIcon, kStaminaColour);
 }
 
 void BuildLevel(Entity& hud, GameUI& ui) {
     Entity& level = Child(hud, "Level", kTopCentre, {0, -44}, {460, 68});
-    Picture(level, kRoundedBoxSprite, kPlate);
+    Picture(level, kLevelPanelPlate, kPlate);
     Entity& badge = Child(level, "Badge", {0, 0.5f}, {34, 0}, {64, 64});
     Picture(badge, kStarIcon, kStaminaColour);
     Entity& number = CreateUiEntity(hud.scene(), "LevelText", &badge);
     number.GetComponent<RectTransform>()->Stretch();
-    ui.levelText = Label(number, "1", 26, {0.10f, 0.08f, 0.02f, 1});
-    Label(Child(level, "Caption", {0, 0.5f}, {100, 14}, {60, 30}), "LEVEL", 18, {0.8f, 0.86f, 0.9f, 1});
-    Entity& track = Child(level, "LevelProgress", {0, 0.5f}, {270, 14}, {320, 16});
-    Picture(track, kRoundedBoxSprite, {0, 0, 0, 0.5f});
-    Image& fill = Picture(Child(track, "Fill", kCentre, {0, 0}, {316, 12}), kRoundedBoxSprite, kLevelColour);
+    ui.levelText = Label(number, "1", 30, {0.10f, 0.08f, 0.02f, 1});
+    Label(Child(level, "Caption", {0, 0.5f}, {110, 14}, {84, 30}), "LEVEL", 22, {0.8f, 0.86f, 0.9f, 1});
+    Entity& track = Child(level, "LevelProgress", {0, 0.5f}, {295, 14}, {290, 16});
+    Picture(track, kLevelTrackPlate, {0, 0, 0, 0.55f});
+    Image& fill = Picture(Child(track, "Fill", kCentre, {0, 0}, {290, 16}), kLevelTrackPlate, kLevelColour);
     fill.type = Image::Type::kFilled;
     auto& bar = track.AddComponent<ProgressBar>();
     bar.SetFillImage(&fill);
     ui.levelProgressBar = bar;
-    ui.currencyText = Label(Child(level, "Points", {0, 0.5f}, {270, -14}, {320, 30}), "0/1000", 24,
+    ui.currencyText = Label(Child(level, "Points", {0, 0.5f}, {295, -14}, {290, 30}), "0/1000", 28,
                             Color::White(), Text::Alignment::kMiddleCenter);
-    Label(Child(level, "PointsCaption", {0, 0.5f}, {100, -14}, {60, 30}), "AP", 18, {0.8f, 0.86f, 0.9f, 1});
+    Label(Child(level, "PointsCaption", {0, 0.5f}, {110, -14}, {84, 30}), "POINTS", 22, {0.8f, 0.86f, 0.9f, 1});
 }
 
 void BuildMessageLines(Entity& hud, GameUI& ui) {
@@ -267,7 +276,7 @@ Entity& PopupPanel(Entity& hud, const std::string& name, const std::string& titl
     popup.GetComponent<RectTransform>()->Stretch();
     popup.AddComponent<Image>().color = {0.0f, 0.02f, 0.05f, 0.55f};  // takes the fingers under it
     Entity& panel = Child(popup, "Panel", kCentre, {0, 0}, {520, 340});
-    Picture(panel, kRoundedBoxSprite, {0.08f, 0.13f, 0.20f, 0.95f});
+    Picture(panel, kPopupPanelPlate, {0.08f, 0.13f, 0.20f, 0.95f});
     Label(Child(panel, "Title", {0.5f, 1}, {0, -70}, {480, 80}), title, 56, Color::White());
     return popup;
 }
@@ -276,7 +285,7 @@ Button& PanelButton(Entity& popup, const std::string& name, const std::string& w
                     Color colour) {
     Entity& panel = *popup.FindChild("Panel");
     Entity& e = Child(panel, name, kCentre, position, {200, 84});
-    Picture(e, kRoundedBoxSprite, colour, true);
+    Picture(e, kPopupButtonPlate, colour, true);
     Label(Child(e, "Text", kCentre, {0, 0}, {200, 84}), words, 34, Color::White());
     return e.AddComponent<Button>();
 }

@@ -44,16 +44,29 @@ float Convex(float x, float y, std::initializer_list<P> corners) {
 
 float Box(float x, float y, P c, P half) { return std::max(std::fabs(x - c.x) - half.x, std::fabs(y - c.y) - half.y); }
 
-std::shared_ptr<Texture> Draw(const char* name, const Distance& distance) {
-    auto texture = std::make_shared<Texture>(name, kSize, kSize, Color::Clear());
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const float px = static_cast<float>(x) + 0.5f - kSize / 2.0f;
-            const float py = static_cast<float>(y) + 0.5f - kSize / 2.0f;
+std::shared_ptr<Texture> Draw(const char* name, const Distance& distance, int width = kSize, int height = kSize) {
+    auto texture = std::make_shared<Texture>(name, width, height, Color::Clear());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float px = static_cast<float>(x) + 0.5f - static_cast<float>(width) / 2;
+            const float py = static_cast<float>(y) + 0.5f - static_cast<float>(height) / 2;
             texture->SetPixel(x, y, {1, 1, 1, std::clamp(0.5f - distance(px, py), 0.0f, 1.0f)});
         }
     }
     return texture;
+}
+
+// Drawn at twice the layout size, so it stays crisp on larger screens.
+std::shared_ptr<Texture> Plate(const HudPlate& plate) {
+    const float hx = static_cast<float>(plate.width), hy = static_cast<float>(plate.height);
+    const float r = plate.radius * 2;
+    return Draw(
+        plate.name,
+        [hx, hy, r](float x, float y) {
+            const float qx = std::fabs(x) - (hx - r), qy = std::fabs(y) - (hy - r);
+            return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+        },
+        plate.width * 2, plate.height * 2);
 }
 
 float Heart(float x, float y) {
@@ -166,6 +179,10 @@ void RegisterHudIcons(ResourceStore& resources) {
         {kShieldIcon, Shield},     {kPortalIcon, Portal},     {kStarIcon, Star},
     };
     for (const auto& [name, shape] : icons) resources.Add<Texture>(name, Draw(name, shape));
+    for (const HudPlate& plate : {kMeterPanelPlate, kLevelPanelPlate, kMeterTrackPlate, kStaminaTrackPlate,
+                                  kLevelTrackPlate, kPopupPanelPlate, kPopupButtonPlate}) {
+        resources.Add<Texture>(plate.name, Plate(plate));
+    }
 }
 
 }  // namespace fp::content
