@@ -261,12 +261,14 @@ void BuildSpells(Entity& hud, GameUI& ui) {
         {"InvincibilityButton", kShieldIcon, {1.0f, 0.90f, 0.45f, 1}, MagicType::kInvincibility,
          &ui.invinciblityButton},
     };
-    float y = -146;
+    // Clear of the pause button above and the attack button below, also on wider phones whose
+    // canvas is shorter than the reference.
+    float y = -134;
     for (const Spell& spell : spells) {
-        auto& button = RoundButton<Button>(hud, spell.name, kTopRight, {-62, y}, 80, spell.icon, spell.colour);
+        auto& button = RoundButton<Button>(hud, spell.name, kTopRight, {-62, y}, 76, spell.icon, spell.colour);
         *spell.field = button;
-        ui.magicCountTexts[static_cast<std::size_t>(spell.type)] = CountBadge(button.entity(), 80);
-        y -= 90;
+        ui.magicCountTexts[static_cast<std::size_t>(spell.type)] = CountBadge(button.entity(), 76);
+        y -= 86;
     }
 }
 
