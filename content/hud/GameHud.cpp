@@ -19,6 +19,7 @@
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PausePopup.h"
 #include "game/ui/hud/PortalButton.h"
+#include "game/ui/hud/TextBacking.h"
 
 namespace fp::content {
 namespace {
@@ -87,7 +88,7 @@ B& RoundButton(Entity& parent, const std::string& name, Vector2 anchor, Vector2 
     button.SetTargetGraphic(&glyph);
     Selectable::ColorBlock tints;
     tints.highlighted = {1, 1, 1, 1};
-    tints.pressed = {0.45f, 0.45f, 0.45f, 1};
+    tints.pressed = {0.35f, 0.35f, 0.35f, 1};
     tints.disabled = {0.55f, 0.55f, 0.55f, 0.35f};
     button.SetColors(tints);
     return button;
@@ -156,15 +157,27 @@ void BuildLevel(Entity& hud, GameUI& ui) {
     Label(Child(level, "PointsCaption", {0, 0.5f}, {110, -14}, {84, 30}), "POINTS", 22, {0.8f, 0.86f, 0.9f, 1});
 }
 
-void BuildMessageLines(Entity& hud, GameUI& ui) {
-    Entity& quest = Child(hud, "QuestText", kTopCentre, {0, -104}, {820, 40});
-    Label(quest, "", 28, Color::White());
-    ui.questText = quest.AddComponent<FadingText>();
+// A line with a dark plate under it that shows and fades with the words.
+Text& BackedLine(Entity& hud, const std::string& name, Vector2 position, const HudPlate& shape, int fontSize,
+                 Color colour) {
+    const Vector2 plateSize{static_cast<float>(shape.width), static_cast<float>(shape.height)};
+    Entity& plate = Child(hud, name + "Backing", kTopCentre, position, plateSize);
+    Image& image = Picture(plate, shape, {0.02f, 0.04f, 0.07f, 0});
+    image.SetEnabled(false);
+    auto& backing = plate.AddComponent<TextBacking>();
+    Entity& line = Child(hud, name, kTopCentre, position, {plateSize.x - 24, plateSize.y});
+    Text& text = Label(line, "", fontSize, colour);
+    backing.line = text;
+    return text;
+}
 
-    Entity& flash = Child(hud, "FlashingMessage", kTopCentre, {0, -196}, {900, 110});
-    Label(flash, "", 40, {1.0f, 0.84f, 0.25f, 1});
-    ui.flashingMsgText = flash.AddComponent<FlashUIElement>();
-    flash.SetActive(false);
+void BuildMessageLines(Entity& hud, GameUI& ui) {
+    Text& quest = BackedLine(hud, "QuestText", {0, -104}, kQuestPlate, 28, Color::White());
+    ui.questText = quest.entity().AddComponent<FadingText>();
+
+    Text& flash = BackedLine(hud, "FlashingMessage", {0, -190}, kMessagePlate, 38, {1.0f, 0.86f, 0.30f, 1});
+    ui.flashingMsgText = flash.entity().AddComponent<FlashUIElement>();
+    flash.entity().SetActive(false);
 }
 
 MovementJoystick& BuildJoystick(Entity& hud) {

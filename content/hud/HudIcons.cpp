@@ -180,7 +180,8 @@ void RegisterHudIcons(ResourceStore& resources) {
     };
     for (const auto& [name, shape] : icons) resources.Add<Texture>(name, Draw(name, shape));
     for (const HudPlate& plate : {kMeterPanelPlate, kLevelPanelPlate, kMeterTrackPlate, kStaminaTrackPlate,
-                                  kLevelTrackPlate, kPopupPanelPlate, kPopupButtonPlate}) {
+                                  kLevelTrackPlate, kPopupPanelPlate, kPopupButtonPlate, kMessagePlate,
+                                  kQuestPlate}) {
         resources.Add<Texture>(plate.name, Plate(plate));
     }
 }

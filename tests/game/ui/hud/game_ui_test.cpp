@@ -4,7 +4,9 @@
 #include <cstdint>
 
 #include "game/gameflow/MyDataController.h"
+#include "engine/ui/Image.h"
 #include "game/gameflow/VellPrefs.h"
+#include "game/ui/hud/TextBacking.h"
 #include "tests/game/ui/hud/HudFixture.h"
 
 namespace fp::test {
@@ -213,6 +215,34 @@ TEST_F(GameUITest, MessageLinesShowTheirTextsAndTheFlashHidesAfterItsLoops) {
     hud->ShowQuestTitle("Hunt a rabbit");
     scene.Advance(1.1f);
     EXPECT_EQ(hud->questText->GetComponent<Text>()->text, "Hunt a rabbit");
+}
+
+}  // namespace
+}  // namespace fp::test
+
+namespace fp::test {
+namespace {
+
+TEST(TextBackingTest, ThePlateShowsAndFadesWithItsLine) {
+    Scene scene;
+    Entity& plateEntity = scene.CreateEntity("Plate");
+    auto& plate = plateEntity.AddComponent<Image>();
+    auto& backing = plateEntity.AddComponent<TextBacking>();
+    Entity& lineEntity = scene.CreateEntity("Line");
+    auto& line = lineEntity.AddComponent<Text>();
+    backing.line = line;
+    backing.opacity = 0.5f;
+
+    scene.Step(1);
+    EXPECT_FALSE(plate.enabled()) << "no words, no plate";
+    line.text = "Ported!!";
+    line.color.a = 0.5f;
+    scene.Step(1);
+    EXPECT_TRUE(plate.enabled());
+    EXPECT_FLOAT_EQ(plate.color.a, 0.25f);
+    lineEntity.SetActive(false);
+    scene.Step(1);
+    EXPECT_FALSE(plate.enabled());
 }
 
 }  // namespace
