@@ -9,6 +9,7 @@
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HoldButton.h"
 #include "engine/ui/ProgressBar.h"
@@ -146,6 +147,19 @@ TEST_F(HudTest, StandingOnLavaDrainsHealthToZeroAndTheAnimalDies) {
     const float hunger = Fill(hud->hungerSlider);
     scene.Advance(3);
     EXPECT_FLOAT_EQ(Fill(hud->hungerSlider), hunger) << "the HUD stops draining";
+}
+
+TEST_F(HudTest, QuittingFromThePausePopupStoresTheRunAndBringsBackTheMenu) {
+    hud->ReceiveReward(120, "");
+    scene.Find("Canvas/GameHUD/PauseButton")->GetComponent<Button>()->Click();
+    EXPECT_EQ(scene.time().timeScale(), 0);
+    scene.Find("Canvas/GameHUD/PausePopup/Panel/QuitButton")->GetComponent<Button>()->Click();
+    scene.Step(2);
+    EXPECT_EQ(scene.time().timeScale(), 1);
+    EXPECT_EQ(MyDataController::GetMyLastScore(), 120);
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr) << "the run is gone";
+    EXPECT_NE(scene.Find("Canvas/MainMenu"), nullptr);
+    EXPECT_FALSE(GameController::SharedController()->gameUI->entity().activeSelf());
 }
 
 }  // namespace
