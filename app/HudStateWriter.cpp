@@ -22,7 +22,9 @@ json Meter(const DecreasingSlider* meter) {
             {"emptyLatch", meter->HasCalledEmpty()}};
 }
 
-json Fill(const ProgressBar* bar) { return bar ? json(bar->fillAmount()) : json(nullptr); }
+json Fill(const ProgressBar* bar) {
+    return bar ? json(bar->fillAmount()) : json(nullptr);
+}
 
 }  // namespace
 

@@ -43,7 +43,8 @@ RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size) 
     return *rect;
 }
 
-Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
+              Vector2 size) {
     Entity& e = CreateUiEntity(parent.scene(), name, &parent);
     Place(e, anchor, position, size);
     return e;
@@ -59,7 +60,8 @@ Image& Picture(Entity& e, const char* sprite, Color colour, bool takesPointers =
 
 Image& Picture(Entity& e, const HudPlate& plate, Color colour, bool takesPointers = false) {
     auto& image = e.AddComponent<Image>();
-    image.sprite = {plate.name, {static_cast<float>(plate.width * 2), static_cast<float>(plate.height * 2)}};
+    image.sprite = {plate.name,
+                    {static_cast<float>(plate.width * 2), static_cast<float>(plate.height * 2)}};
     image.color = colour;
     image.raycastTarget = takesPointers;
     return image;
@@ -78,12 +80,14 @@ Text& Label(Entity& e, const std::string& words, int size, Color colour,
 // A round button: a dark disc that takes the finger, a coloured rim, and the icon, which shows
 // pressed (darker) and disabled (faded) states.
 template <typename B>
-B& RoundButton(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, float size,
-               const char* icon, Color colour) {
+B& RoundButton(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
+               float size, const char* icon, Color colour) {
     Entity& e = Child(parent, name, anchor, position, {size, size});
     Picture(e, kDiscSprite, {0.05f, 0.08f, 0.12f, 0.58f}, true);
-    Picture(Child(e, "Rim", kCentre, {0, 0}, {size, size}), kRingSprite, {colour.r, colour.g, colour.b, 0.9f});
-    Image& glyph = Picture(Child(e, "Icon", kCentre, {0, 0}, {size * 0.56f, size * 0.56f}), icon, colour);
+    Picture(Child(e, "Rim", kCentre, {0, 0}, {size, size}), kRingSprite,
+            {colour.r, colour.g, colour.b, 0.9f});
+    Image& glyph =
+        Picture(Child(e, "Icon", kCentre, {0, 0}, {size * 0.56f, size * 0.56f}), icon, colour);
     auto& button = e.AddComponent<B>();
     button.SetTargetGraphic(&glyph);
     Selectable::ColorBlock tints;
@@ -105,8 +109,8 @@ Text& CountBadge(Entity& button, float buttonSize) {
 }
 
 // One meter row: icon, dark track, coloured fill.
-ProgressBar& MeterRow(Entity& parent, const std::string& name, float y, const HudPlate& plate, const char* icon,
-                      Color colour) {
+ProgressBar& MeterRow(Entity& parent, const std::string& name, float y, const HudPlate& plate,
+                      const char* icon, Color colour) {
     const auto height = static_cast<float>(plate.height);
     Entity& row = Child(parent, name, kTopLeft, {170, y}, {300, 40});
     Picture(Child(row, "Icon", {0, 0.5f}, {20, 0}, {38, 38}), icon, colour);
@@ -120,7 +124,8 @@ ProgressBar& MeterRow(Entity& parent, const std::string& name, float y, const Hu
     return bar;
 }
 
-DecreasingSlider& Meter(Entity& parent, const std::string& name, float y, const char* icon, Color colour) {
+DecreasingSlider& Meter(Entity& parent, const std::string& name, float y, const char* icon,
+                        Color colour) {
     ProgressBar& bar = MeterRow(parent, name, y, kMeterTrackPlate, icon, colour);
     auto& meter = bar.entity().AddComponent<DecreasingSlider>();
     meter.SetProgressBar(&bar);
@@ -133,7 +138,8 @@ void BuildMeters(Entity& hud, GameUI& ui) {
     ui.healthSlider = Meter(panel, "HealthMeter", -28, kHeartIcon, kHealthColour);
     ui.hungerSlider = Meter(panel, "HungerMeter", -70, kMeatIcon, kHungerColour);
     ui.thirstSlider = Meter(panel, "ThirstMeter", -112, kDropIcon, kThirstColour);
-    ui.staminaBar = MeterRow(panel, "StaminaBar", -150, kStaminaTrackPlate, kBoltIcon, kStaminaColour);
+    ui.staminaBar =
+        MeterRow(panel, "StaminaBar", -150, kStaminaTrackPlate, kBoltIcon, kStaminaColour);
 }
 
 void BuildLevel(Entity& hud, GameUI& ui) {
@@ -144,22 +150,25 @@ void BuildLevel(Entity& hud, GameUI& ui) {
     Entity& number = CreateUiEntity(hud.scene(), "LevelText", &badge);
     number.GetComponent<RectTransform>()->Stretch();
     ui.levelText = Label(number, "1", 30, {0.10f, 0.08f, 0.02f, 1});
-    Label(Child(level, "Caption", {0, 0.5f}, {110, 14}, {84, 30}), "LEVEL", 22, {0.8f, 0.86f, 0.9f, 1});
+    Label(Child(level, "Caption", {0, 0.5f}, {110, 14}, {84, 30}), "LEVEL", 22,
+          {0.8f, 0.86f, 0.9f, 1});
     Entity& track = Child(level, "LevelProgress", {0, 0.5f}, {295, 14}, {290, 16});
     Picture(track, kLevelTrackPlate, {0, 0, 0, 0.55f});
-    Image& fill = Picture(Child(track, "Fill", kCentre, {0, 0}, {290, 16}), kLevelTrackPlate, kLevelColour);
+    Image& fill =
+        Picture(Child(track, "Fill", kCentre, {0, 0}, {290, 16}), kLevelTrackPlate, kLevelColour);
     fill.type = Image::Type::kFilled;
     auto& bar = track.AddComponent<ProgressBar>();
     bar.SetFillImage(&fill);
     ui.levelProgressBar = bar;
     ui.currencyText = Label(Child(level, "Points", {0, 0.5f}, {295, -14}, {290, 30}), "0/1000", 28,
                             Color::White(), Text::Alignment::kMiddleCenter);
-    Label(Child(level, "PointsCaption", {0, 0.5f}, {110, -14}, {84, 30}), "POINTS", 22, {0.8f, 0.86f, 0.9f, 1});
+    Label(Child(level, "PointsCaption", {0, 0.5f}, {110, -14}, {84, 30}), "POINTS", 22,
+          {0.8f, 0.86f, 0.9f, 1});
 }
 
 // A line with a dark plate under it that shows and fades with the words.
-Text& BackedLine(Entity& hud, const std::string& name, Vector2 position, const HudPlate& shape, int fontSize,
-                 Color colour) {
+Text& BackedLine(Entity& hud, const std::string& name, Vector2 position, const HudPlate& shape,
+                 int fontSize, Color colour) {
     const Vector2 plateSize{static_cast<float>(shape.width), static_cast<float>(shape.height)};
     Entity& plate = Child(hud, name + "Backing", kTopCentre, position, plateSize);
     Image& image = Picture(plate, shape, {0.02f, 0.04f, 0.07f, 0});
@@ -175,7 +184,8 @@ void BuildMessageLines(Entity& hud, GameUI& ui) {
     Text& quest = BackedLine(hud, "QuestText", {0, -104}, kQuestPlate, 28, Color::White());
     ui.questText = quest.entity().AddComponent<FadingText>();
 
-    Text& flash = BackedLine(hud, "FlashingMessage", {0, -190}, kMessagePlate, 38, {1.0f, 0.86f, 0.30f, 1});
+    Text& flash =
+        BackedLine(hud, "FlashingMessage", {0, -190}, kMessagePlate, 38, {1.0f, 0.86f, 0.30f, 1});
     ui.flashingMsgText = flash.entity().AddComponent<FlashUIElement>();
     flash.entity().SetActive(false);
 }
@@ -201,29 +211,31 @@ MovementJoystick& BuildJoystick(Entity& hud) {
 
 void BuildActionButtons(Entity& hud, GameUI& ui) {
     const Color white{0.95f, 0.97f, 1.0f, 1};
-    auto& attack = RoundButton<HoldButton>(hud, "AttackButton", kBottomRight, {-115, 115}, 150, kClawIcon,
-                                           {1.0f, 0.42f, 0.32f, 1});
+    auto& attack = RoundButton<HoldButton>(hud, "AttackButton", kBottomRight, {-115, 115}, 150,
+                                           kClawIcon, {1.0f, 0.42f, 0.32f, 1});
     attack.onPress.Add([&ui] { ui.OnAttackPressed(); });
-    auto& jump = RoundButton<HoldButton>(hud, "JumpButton", kBottomRight, {-270, 72}, 100, kJumpIcon, white);
+    auto& jump =
+        RoundButton<HoldButton>(hud, "JumpButton", kBottomRight, {-270, 72}, 100, kJumpIcon, white);
     jump.onPress.Add([&ui] { ui.OnJumpPressed(); });
-    auto& run = RoundButton<HoldButton>(hud, "FastRunButton", kBottomRight, {-250, 212}, 100, kFastRunIcon,
-                                        kStaminaColour);
+    auto& run = RoundButton<HoldButton>(hud, "FastRunButton", kBottomRight, {-250, 212}, 100,
+                                        kFastRunIcon, kStaminaColour);
     run.onPress.Add([&ui] { ui.OnFastRunPressed(); });
     run.onRelease.Add([&ui] { ui.OnFastRunReleased(); });
 
-    auto& fly = RoundButton<HoldButton>(hud, "HighFlyButton", kBottomRight, {-250, 342}, 84, kHighFlyIcon,
-                                        {0.75f, 0.92f, 1.0f, 1});
+    auto& fly = RoundButton<HoldButton>(hud, "HighFlyButton", kBottomRight, {-250, 342}, 84,
+                                        kHighFlyIcon, {0.75f, 0.92f, 1.0f, 1});
     fly.onPress.Add([&ui] { ui.OnStartHighFly(); });
     fly.onRelease.Add([&ui] { ui.OnEndHighFly(); });
     ui.highFlyButton = fly;
 
-    auto& drink = RoundButton<HoldButton>(hud, "DrinkButton", kBottomRight, {-410, 80}, 96, kDropIcon,
-                                          kThirstColour);
+    auto& drink = RoundButton<HoldButton>(hud, "DrinkButton", kBottomRight, {-410, 80}, 96,
+                                          kDropIcon, kThirstColour);
     drink.onPress.Add([&ui] { ui.OnDrinkPressed(); });
     drink.onRelease.Add([&ui] { ui.OnDrinkReleased(); });
     ui.drinkButton = drink;
 
-    auto& eat = RoundButton<HoldButton>(hud, "EatButton", kBottomRight, {-410, 200}, 96, kMeatIcon, kHungerColour);
+    auto& eat = RoundButton<HoldButton>(hud, "EatButton", kBottomRight, {-410, 200}, 96, kMeatIcon,
+                                        kHungerColour);
     eat.onPress.Add([&ui] { ui.OnEatPressed(); });
     eat.onRelease.Add([&ui] { ui.OnEatReleased(); });
     ui.eatButton = eat;
@@ -237,8 +249,8 @@ void BuildActionButtons(Entity& hud, GameUI& ui) {
     eatBar.SetFillAmount(0);
     ui.eatProgressBar = eatBar;
 
-    auto& mushroom = RoundButton<Button>(hud, "MushroomButton", kBottomRight, {-400, 330}, 84, kMushroomIcon,
-                                         {0.95f, 0.45f, 0.55f, 1});
+    auto& mushroom = RoundButton<Button>(hud, "MushroomButton", kBottomRight, {-400, 330}, 84,
+                                         kMushroomIcon, {0.95f, 0.45f, 0.55f, 1});
     ui.mushroomButton = mushroom;
     ui.mushroomCounterText = CountBadge(mushroom.entity(), 84);
     Entity& arrow = Child(mushroom.entity(), "MushroomArrow", kCentre, {0, 76}, {48, 48});
@@ -268,17 +280,33 @@ void BuildSpells(Entity& hud, GameUI& ui) {
         Ref<Button>* field;
     };
     const Spell spells[] = {
-        {"FireballButton", kFlameIcon, {1.0f, 0.50f, 0.18f, 1}, MagicType::kFireball, &ui.fireBallsButton},
-        {"IceBallButton", kSnowflakeIcon, {0.62f, 0.90f, 1.0f, 1}, MagicType::kIceBall, &ui.iceBallButton},
-        {"ElectricityButton", kBoltIcon, {0.85f, 0.75f, 1.0f, 1}, MagicType::kElectricity, &ui.electricityButton},
-        {"InvincibilityButton", kShieldIcon, {1.0f, 0.90f, 0.45f, 1}, MagicType::kInvincibility,
+        {"FireballButton",
+         kFlameIcon,
+         {1.0f, 0.50f, 0.18f, 1},
+         MagicType::kFireball,
+         &ui.fireBallsButton},
+        {"IceBallButton",
+         kSnowflakeIcon,
+         {0.62f, 0.90f, 1.0f, 1},
+         MagicType::kIceBall,
+         &ui.iceBallButton},
+        {"ElectricityButton",
+         kBoltIcon,
+         {0.85f, 0.75f, 1.0f, 1},
+         MagicType::kElectricity,
+         &ui.electricityButton},
+        {"InvincibilityButton",
+         kShieldIcon,
+         {1.0f, 0.90f, 0.45f, 1},
+         MagicType::kInvincibility,
          &ui.invinciblityButton},
     };
     // Clear of the pause button above and the attack button below, also on wider phones whose
     // canvas is shorter than the reference.
     float y = -134;
     for (const Spell& spell : spells) {
-        auto& button = RoundButton<Button>(hud, spell.name, kTopRight, {-62, y}, 76, spell.icon, spell.colour);
+        auto& button =
+            RoundButton<Button>(hud, spell.name, kTopRight, {-62, y}, 76, spell.icon, spell.colour);
         *spell.field = button;
         ui.magicCountTexts[static_cast<std::size_t>(spell.type)] = CountBadge(button.entity(), 76);
         y -= 86;
@@ -296,8 +324,8 @@ Entity& PopupPanel(Entity& hud, const std::string& name, const std::string& titl
     return popup;
 }
 
-Button& PanelButton(Entity& popup, const std::string& name, const std::string& words, Vector2 position,
-                    Color colour) {
+Button& PanelButton(Entity& popup, const std::string& name, const std::string& words,
+                    Vector2 position, Color colour) {
     Entity& panel = *popup.FindChild("Panel");
     Entity& e = Child(panel, name, kCentre, position, {200, 84});
     Picture(e, kPopupButtonPlate, colour, true);
@@ -333,7 +361,8 @@ MovementJoystick& BuildHud(Entity& hud, GameUI& ui) {
     BuildMessageLines(hud, ui);
     BuildActionButtons(hud, ui);
     BuildSpells(hud, ui);
-    ui.pauseButton = RoundButton<Button>(hud, "PauseButton", kTopRight, {-62, -52}, 76, kPauseIcon, Color::White());
+    ui.pauseButton = RoundButton<Button>(hud, "PauseButton", kTopRight, {-62, -52}, 76, kPauseIcon,
+                                         Color::White());
     BuildPopups(hud, ui);
     return joystick;
 }

@@ -20,7 +20,9 @@ struct P {
 };
 using Distance = std::function<float(float, float)>;
 
-float Circle(float x, float y, P c, float r) { return std::hypot(x - c.x, y - c.y) - r; }
+float Circle(float x, float y, P c, float r) {
+    return std::hypot(x - c.x, y - c.y) - r;
+}
 
 // A stroke from a to b with round ends.
 float Capsule(float x, float y, P a, P b, float r) {
@@ -42,9 +44,12 @@ float Convex(float x, float y, std::initializer_list<P> corners) {
     return d;
 }
 
-float Box(float x, float y, P c, P half) { return std::max(std::fabs(x - c.x) - half.x, std::fabs(y - c.y) - half.y); }
+float Box(float x, float y, P c, P half) {
+    return std::max(std::fabs(x - c.x) - half.x, std::fabs(y - c.y) - half.y);
+}
 
-std::shared_ptr<Texture> Draw(const char* name, const Distance& distance, int width = kSize, int height = kSize) {
+std::shared_ptr<Texture> Draw(const char* name, const Distance& distance, int width = kSize,
+                              int height = kSize) {
     auto texture = std::make_shared<Texture>(name, width, height, Color::Clear());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -64,7 +69,8 @@ std::shared_ptr<Texture> Plate(const HudPlate& plate) {
         plate.name,
         [hx, hy, r](float x, float y) {
             const float qx = std::fabs(x) - (hx - r), qy = std::fabs(y) - (hy - r);
-            return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+            return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) +
+                   std::min(std::max(qx, qy), 0.0f) - r;
         },
         plate.width * 2, plate.height * 2);
 }
@@ -86,7 +92,8 @@ float Drop(float x, float y) {
 }
 
 float Bolt(float x, float y) {
-    return std::min(Convex(x, y, {{-28, -4}, {10, -4}, {16, 58}}), Convex(x, y, {{-14, -58}, {28, 8}, {-10, 8}}));
+    return std::min(Convex(x, y, {{-28, -4}, {10, -4}, {16, 58}}),
+                    Convex(x, y, {{-14, -58}, {28, 8}, {-10, 8}}));
 }
 
 float Claw(float x, float y) {
@@ -99,7 +106,8 @@ float Jump(float x, float y) {
 }
 
 float Chevron(float x, float y, P tip, float dx, float dy) {
-    return std::min(Capsule(x, y, {tip.x - dx, tip.y + dy}, tip, 9), Capsule(x, y, {tip.x - dx, tip.y - dy}, tip, 9));
+    return std::min(Capsule(x, y, {tip.x - dx, tip.y + dy}, tip, 9),
+                    Capsule(x, y, {tip.x - dx, tip.y - dy}, tip, 9));
 }
 
 float FastRun(float x, float y) {
@@ -108,12 +116,15 @@ float FastRun(float x, float y) {
 
 float HighFly(float x, float y) {
     const auto up = [&](float tipY) {
-        return std::min(Capsule(x, y, {-36, tipY - 28}, {0, tipY}, 9), Capsule(x, y, {36, tipY - 28}, {0, tipY}, 9));
+        return std::min(Capsule(x, y, {-36, tipY - 28}, {0, tipY}, 9),
+                        Capsule(x, y, {36, tipY - 28}, {0, tipY}, 9));
     };
     return std::min(up(40), up(2));
 }
 
-float Pause(float x, float y) { return std::min(Box(x, y, {-17, 0}, {10, 36}), Box(x, y, {17, 0}, {10, 36})); }
+float Pause(float x, float y) {
+    return std::min(Box(x, y, {-17, 0}, {10, 36}), Box(x, y, {17, 0}, {10, 36}));
+}
 
 float Mushroom(float x, float y) {
     const float cap = std::max(Circle(x, y, {0, -2}, 50), -(y - 4));
@@ -122,7 +133,8 @@ float Mushroom(float x, float y) {
 }
 
 float Flame(float x, float y) {
-    const float body = std::min(Circle(x, y, {0, -18}, 32), Convex(x, y, {{-28, -6}, {30, -8}, {8, 58}}));
+    const float body =
+        std::min(Circle(x, y, {0, -18}, 32), Convex(x, y, {{-28, -6}, {30, -8}, {8, 58}}));
     const float lick = Convex(x, y, {{-30, -16}, {-8, 0}, {-30, 30}});
     return std::min(body, lick);
 }
@@ -136,7 +148,8 @@ float Snowflake(float x, float y) {
         d = std::min(d, Capsule(x, y, {0, 0}, tip, 6));
         for (float side : {-1.0f, 1.0f}) {
             const float b = a + side * 0.7f;
-            d = std::min(d, Capsule(x, y, mid, {mid.x + std::cos(b) * 16, mid.y + std::sin(b) * 16}, 5));
+            d = std::min(
+                d, Capsule(x, y, mid, {mid.x + std::cos(b) * 16, mid.y + std::sin(b) * 16}, 5));
         }
     }
     return d;
@@ -161,7 +174,8 @@ float Star(float x, float y) {
         const float a = 3.14159265f / 2 + static_cast<float>(k) * 2 * 3.14159265f / 5;
         const float l = a - 3.14159265f / 5, r = a + 3.14159265f / 5;
         const P tip{std::cos(a) * 56, std::sin(a) * 56 - 4};
-        const P left{std::cos(l) * 24, std::sin(l) * 24 - 4}, right{std::cos(r) * 24, std::sin(r) * 24 - 4};
+        const P left{std::cos(l) * 24, std::sin(l) * 24 - 4},
+            right{std::cos(r) * 24, std::sin(r) * 24 - 4};
         d = std::min(d, Convex(x, y, {left, tip, right}));
         d = std::min(d, Convex(x, y, {{0, -4}, left, right}));
     }
@@ -172,16 +186,16 @@ float Star(float x, float y) {
 
 void RegisterHudIcons(ResourceStore& resources) {
     const std::pair<const char*, float (*)(float, float)> icons[] = {
-        {kHeartIcon, Heart},       {kMeatIcon, Meat},         {kDropIcon, Drop},
-        {kBoltIcon, Bolt},         {kClawIcon, Claw},         {kJumpIcon, Jump},
-        {kFastRunIcon, FastRun},   {kHighFlyIcon, HighFly},   {kPauseIcon, Pause},
-        {kMushroomIcon, Mushroom}, {kFlameIcon, Flame},       {kSnowflakeIcon, Snowflake},
-        {kShieldIcon, Shield},     {kPortalIcon, Portal},     {kStarIcon, Star},
+        {kHeartIcon, Heart},       {kMeatIcon, Meat},       {kDropIcon, Drop},
+        {kBoltIcon, Bolt},         {kClawIcon, Claw},       {kJumpIcon, Jump},
+        {kFastRunIcon, FastRun},   {kHighFlyIcon, HighFly}, {kPauseIcon, Pause},
+        {kMushroomIcon, Mushroom}, {kFlameIcon, Flame},     {kSnowflakeIcon, Snowflake},
+        {kShieldIcon, Shield},     {kPortalIcon, Portal},   {kStarIcon, Star},
     };
     for (const auto& [name, shape] : icons) resources.Add<Texture>(name, Draw(name, shape));
-    for (const HudPlate& plate : {kMeterPanelPlate, kLevelPanelPlate, kMeterTrackPlate, kStaminaTrackPlate,
-                                  kLevelTrackPlate, kPopupPanelPlate, kPopupButtonPlate, kMessagePlate,
-                                  kQuestPlate}) {
+    for (const HudPlate& plate :
+         {kMeterPanelPlate, kLevelPanelPlate, kMeterTrackPlate, kStaminaTrackPlate,
+          kLevelTrackPlate, kPopupPanelPlate, kPopupButtonPlate, kMessagePlate, kQuestPlate}) {
         resources.Add<Texture>(plate.name, Plate(plate));
     }
 }

@@ -57,8 +57,9 @@ protected:
 TEST_F(KeyboardHudTest, EveryKeyNamesAButtonOfTheHud) {
     // The buttons that show only at water, food, for flying bodies, with charges or once porting
     // is open.
-    for (Button* b : {hud->drinkButton.Get(), hud->eatButton.Get(), hud->highFlyButton.Get(),
-                      hud->iceBallButton.Get(), hud->electricityButton.Get(), hud->invinciblityButton.Get()}) {
+    for (Button* b :
+         {hud->drinkButton.Get(), hud->eatButton.Get(), hud->highFlyButton.Get(),
+          hud->iceBallButton.Get(), hud->electricityButton.Get(), hud->invinciblityButton.Get()}) {
         b->entity().SetActive(true);
     }
     hud->portButton->entity().SetActive(true);

@@ -63,7 +63,9 @@ protected:
     HoldButton& Hold(const char* name) {
         return *scene.Find(std::string("Canvas/GameHUD/") + name)->GetComponent<HoldButton>();
     }
-    float Fill(const Ref<DecreasingSlider>& meter) { return meter->GetComponent<ProgressBar>()->fillAmount(); }
+    float Fill(const Ref<DecreasingSlider>& meter) {
+        return meter->GetComponent<ProgressBar>()->fillAmount();
+    }
 
     Scene scene;
     GameController* game = nullptr;
@@ -74,7 +76,8 @@ protected:
 TEST_F(HudTest, ShownControlsStayOnScreenApartAndReadableOnLargeAndSmallScreens) {
     std::vector<Button*> buttons;
     for (Button* b : scene.FindObjectsOfType<Button>()) {
-        if (b->entity().name() != "ResumeButton" && b->entity().name() != "QuitButton") buttons.push_back(b);
+        if (b->entity().name() != "ResumeButton" && b->entity().name() != "QuitButton")
+            buttons.push_back(b);
     }
     ASSERT_GE(buttons.size(), 9u) << "attack, jump, fast run, mushroom, four spells and pause";
     for (Vector2 screen : {Vector2{1280, 720}, Vector2{640, 360}, Vector2{2400, 1080}}) {
@@ -87,8 +90,8 @@ TEST_F(HudTest, ShownControlsStayOnScreenApartAndReadableOnLargeAndSmallScreens)
                 << name << " at " << screen.x << "x" << screen.y;
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                 const Rect b = buttons[j]->GetComponent<RectTransform>()->ScreenRect();
-                EXPECT_FALSE(a.Overlaps(b)) << name << " and " << buttons[j]->entity().name() << " at "
-                                            << screen.x << "x" << screen.y;
+                EXPECT_FALSE(a.Overlaps(b)) << name << " and " << buttons[j]->entity().name()
+                                            << " at " << screen.x << "x" << screen.y;
             }
         }
         const float scale = game->uiCanvas->scaleFactor();
@@ -122,7 +125,8 @@ TEST_F(HudTest, DrinkingAtTheLakeRefillsThirst) {
     const auto& layout = IslandWorld::Terrain().layout();
     PutPlayerAt(layout.lakeCentre.x - layout.lakeRadius + 15, layout.lakeCentre.y);
     scene.Advance(2);
-    ASSERT_TRUE(hud->drinkButton->entity().activeInHierarchy()) << "at the water the drink button shows";
+    ASSERT_TRUE(hud->drinkButton->entity().activeInHierarchy())
+        << "at the water the drink button shows";
     const float before = Fill(hud->thirstSlider);
     Hold("DrinkButton").Press();
     scene.Advance(4);
@@ -137,7 +141,8 @@ TEST_F(HudTest, StandingOnLavaDrainsHealthToZeroAndTheAnimalDies) {
     bool warned = false;
     for (int frame = 0; frame < 60 * 20 && !hud->IsGameOver(); ++frame) {
         scene.Step(1);
-        warned = warned || (flash->activeSelf() && flash->GetComponent<Text>()->text == GameUI::kEnergyLowMessage);
+        warned = warned || (flash->activeSelf() &&
+                            flash->GetComponent<Text>()->text == GameUI::kEnergyLowMessage);
     }
     EXPECT_TRUE(warned) << "health below 20 % warns first";
     ASSERT_TRUE(hud->IsGameOver());

@@ -11,7 +11,9 @@ void DecreasingSlider::AssignSlider() {
     if (!progressBar_) progressBar_ = GetComponent<ProgressBar>();
 }
 
-void DecreasingSlider::SetProgressBar(ProgressBar* bar) { progressBar_ = bar; }
+void DecreasingSlider::SetProgressBar(ProgressBar* bar) {
+    progressBar_ = bar;
+}
 
 void DecreasingSlider::Init(float val) {
     AssignSlider();

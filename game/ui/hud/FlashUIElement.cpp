@@ -8,7 +8,8 @@
 
 namespace fp {
 
-void FlashUIElement::Flash(float duration, int loops, const std::string& text, const Sprite& sprite) {
+void FlashUIElement::Flash(float duration, int loops, const std::string& text,
+                           const Sprite& sprite) {
     if (!entity().activeSelf()) entity().SetActive(true);
     seq_.Kill();
     Graphic* graphic = nullptr;

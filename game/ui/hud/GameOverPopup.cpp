@@ -7,13 +7,18 @@
 
 namespace fp {
 
-void GameOverPopup::Show() { entity().SetActive(true); }
+void GameOverPopup::Show() {
+    entity().SetActive(true);
+}
 
-void GameOverPopup::Hide() { entity().SetActive(false); }
+void GameOverPopup::Hide() {
+    entity().SetActive(false);
+}
 
 void GameOverPopup::OnRestartPressed() {
     GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr) sound->PlayButtonTapSound();
+    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
+        sound->PlayButtonTapSound();
     scene().Reload();
 }
 

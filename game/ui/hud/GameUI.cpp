@@ -134,7 +134,8 @@ void GameUI::UpdateThirstAndHunger(float dt) {
     // A meter's warning may have killed the animal.
     if (isGameOver_) return;
     if (isEatingEnabled) {
-        if (DecreasingSlider* hunger = hungerSlider.Get()) hunger->DecrementSliderValue(dt * kHungerRate);
+        if (DecreasingSlider* hunger = hungerSlider.Get())
+            hunger->DecrementSliderValue(dt * kHungerRate);
     }
 }
 
@@ -142,7 +143,8 @@ void GameUI::UpdateEatBar(float dt) {
     Button* eat = eatButton.Get();
     ProgressBar* bar = eatProgressBar.Get();
     if (!eat || !bar || !eat->entity().activeSelf()) return;
-    if (bar->fillAmount() < 1 && isEatButtonPressed_) bar->SetFillAmount(bar->fillAmount() + dt * kEatRate);
+    if (bar->fillAmount() < 1 && isEatButtonPressed_)
+        bar->SetFillAmount(bar->fillAmount() + dt * kEatRate);
     if (bar->fillAmount() < 1) return;
     if (PlayerController* hub = player_.Get()) hub->EatEnd(true);
     OnEatReleased();
@@ -168,7 +170,8 @@ void GameUI::UpdateFastRunAndDrinking(float dt) {
     }
     if (canDrink_ && hub.CanDrink(true)) {
         isDrinkButtonPressed_ = true;
-        for (WaterQuest* quest : scene().FindObjectsOfType<WaterQuest>()) quest->CompleteWaterQuest();
+        for (WaterQuest* quest : scene().FindObjectsOfType<WaterQuest>())
+            quest->CompleteWaterQuest();
     } else {
         isDrinkButtonPressed_ = false;
     }
@@ -176,7 +179,8 @@ void GameUI::UpdateFastRunAndDrinking(float dt) {
 
 void GameUI::RecoverStamina(float dt) {
     ProgressBar* stamina = staminaBar.Get();
-    if (stamina && stamina->fillAmount() < 1) stamina->SetFillAmount(stamina->fillAmount() + dt * kStaminaRecovery);
+    if (stamina && stamina->fillAmount() < 1)
+        stamina->SetFillAmount(stamina->fillAmount() + dt * kStaminaRecovery);
 }
 
 // --- Level and points ----------------------------------------------------------------------------
@@ -192,10 +196,12 @@ void GameUI::UpdateGameplayCurrencyText() {
     const std::int64_t points = MyDataController::GetMyPoints();
     // 64 bits: a level times the level width outgrows an int for large point totals.
     const std::int64_t top = static_cast<std::int64_t>(GetLevel()) * GameData::levelIncrementScore;
-    if (Text* text = currencyText.Get()) text->text = std::to_string(points) + "/" + std::to_string(top);
+    if (Text* text = currencyText.Get())
+        text->text = std::to_string(points) + "/" + std::to_string(top);
     if (ProgressBar* bar = levelProgressBar.Get()) {
         const std::int64_t into = points - (top - GameData::levelIncrementScore);
-        bar->SetFillAmount(static_cast<float>(into) / static_cast<float>(GameData::levelIncrementScore));
+        bar->SetFillAmount(static_cast<float>(into) /
+                           static_cast<float>(GameData::levelIncrementScore));
     }
 }
 
@@ -217,7 +223,8 @@ void GameUI::UpdateUI() {
         }
     }
     const int level = GetLevel();
-    if (lastLevel_ != -1 && lastLevel_ < level) ShowFlashingMessage(kLevelUpMessage, kMessageDuration, kMessageLoops);
+    if (lastLevel_ != -1 && lastLevel_ < level)
+        ShowFlashingMessage(kLevelUpMessage, kMessageDuration, kMessageLoops);
     if (Text* text = levelText.Get()) text->text = std::to_string(level);
     lastLevel_ = level;
     UpdateGameplayCurrencyText();
@@ -242,7 +249,8 @@ void GameUI::RefillHunger() {
 }
 
 void GameUI::UpdateMushroomCount() {
-    if (Text* text = mushroomCounterText.Get()) text->text = std::to_string(MyDataController::GetMushrooms());
+    if (Text* text = mushroomCounterText.Get())
+        text->text = std::to_string(MyDataController::GetMushrooms());
 }
 
 // --- Lifecycle -----------------------------------------------------------------------------------

@@ -88,7 +88,9 @@ void GameUI::OnFastRunPressed() {
     canRunFast_ = true;
 }
 
-void GameUI::OnFastRunReleased() { canRunFast_ = false; }
+void GameUI::OnFastRunReleased() {
+    canRunFast_ = false;
+}
 
 void GameUI::OnJumpPressed() {
     PlayTapSound();
@@ -162,17 +164,23 @@ void GameUI::OnEndHighFly() {
 
 // --- The player's events -------------------------------------------------------------------------
 
-void GameUI::ShowDrinkButton(bool show) { SetActive(drinkButton.Get(), show && isDrinkingEnabled); }
+void GameUI::ShowDrinkButton(bool show) {
+    SetActive(drinkButton.Get(), show && isDrinkingEnabled);
+}
 
-void GameUI::ShowEatButton(bool show) { SetActive(eatButton.Get(), show && isEatingEnabled); }
+void GameUI::ShowEatButton(bool show) {
+    SetActive(eatButton.Get(), show && isEatingEnabled);
+}
 
 void GameUI::UpdateHealth(int damage) {
-    if (DecreasingSlider* health = healthSlider.Get()) health->DecrementSliderValue(static_cast<float>(damage));
+    if (DecreasingSlider* health = healthSlider.Get())
+        health->DecrementSliderValue(static_cast<float>(damage));
 }
 
 void GameUI::ReceiveReward(int points, const std::string& /*killedUsername*/) {
     MyDataController::IncrementPoints(points);
-    if (DecreasingSlider* health = healthSlider.Get()) health->IncrementSliderValue(healthRefillValue_);
+    if (DecreasingSlider* health = healthSlider.Get())
+        health->IncrementSliderValue(healthRefillValue_);
     if (PlayerController* hub = player_.Get()) hub->IncreaseHealth(healthRefillValue_);
     UpdateUI();
     currentScore_ += points;
@@ -204,9 +212,13 @@ void GameUI::HealthSliderLessThan20() {
     if (SoundManager* sound = Sound()) sound->PlayEnergyLowSound();
 }
 
-void GameUI::WaterSliderLessThan30() { Flash(kThirstyMessage); }
+void GameUI::WaterSliderLessThan30() {
+    Flash(kThirstyMessage);
+}
 
-void GameUI::HungerSliderLessThan30() { Flash(kHungryMessage); }
+void GameUI::HungerSliderLessThan30() {
+    Flash(kHungryMessage);
+}
 
 // --- Message lines -------------------------------------------------------------------------------
 
@@ -218,7 +230,9 @@ void GameUI::ShowQuestTitle(const std::string& title) {
     if (FadingText* line = questText.Get()) line->Show(title);
 }
 
-void GameUI::Flash(const char* message) { ShowFlashingMessage(message, kMessageDuration, kMessageLoops); }
+void GameUI::Flash(const char* message) {
+    ShowFlashingMessage(message, kMessageDuration, kMessageLoops);
+}
 
 // --- Back key ------------------------------------------------------------------------------------
 

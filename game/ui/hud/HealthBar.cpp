@@ -6,7 +6,9 @@
 namespace fp {
 
 HealthBar::HealthBar()
-    : normalColor_{0, 1, 0, 1}, lessThan30Color_{1, 235.0f / 255, 4.0f / 255, 1}, lessThan10Color_{1, 0, 0, 1} {}
+    : normalColor_{0, 1, 0, 1},
+      lessThan30Color_{1, 235.0f / 255, 4.0f / 255, 1},
+      lessThan10Color_{1, 0, 0, 1} {}
 
 void HealthBar::Init(int maxHealth) {
     maxHealth_ = maxHealth;

@@ -11,7 +11,8 @@ namespace {
 
 void PlayTap() {
     GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr) sound->PlayButtonTapSound();
+    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
+        sound->PlayButtonTapSound();
 }
 
 }  // namespace
@@ -21,7 +22,9 @@ void PausePopup::Show() {
     scene().time().SetTimeScale(0);
 }
 
-void PausePopup::Hide() { entity().SetActive(false); }
+void PausePopup::Hide() {
+    entity().SetActive(false);
+}
 
 void PausePopup::OnNoPressed() {
     PlayTap();

@@ -8,18 +8,21 @@
 namespace fp {
 
 void PortalButton::OnCreate() {
-    if (auto* button = GetComponent<Button>()) button->onClick.Add(this, &PortalButton::OnSelfPressed);
+    if (auto* button = GetComponent<Button>())
+        button->onClick.Add(this, &PortalButton::OnSelfPressed);
 }
 
 void PortalButton::OnDestroy() {
     OnPortPlayer.Reset();
-    if (auto* button = GetComponent<Button>()) button->onClick.Remove(this, &PortalButton::OnSelfPressed);
+    if (auto* button = GetComponent<Button>())
+        button->onClick.Remove(this, &PortalButton::OnSelfPressed);
 }
 
 void PortalButton::Init(const std::vector<Ref<Transform>>& portPlaces, int startingIndex) {
     portPlaces_ = portPlaces;
     currentIndex_ = startingIndex + 1;
-    if (currentIndex_ >= static_cast<int>(portPlaces_.size()) || currentIndex_ < 0) currentIndex_ = 0;
+    if (currentIndex_ >= static_cast<int>(portPlaces_.size()) || currentIndex_ < 0)
+        currentIndex_ = 0;
 }
 
 void PortalButton::OnSelfPressed() {
@@ -28,8 +31,9 @@ void PortalButton::OnSelfPressed() {
     if (image) {
         if (image->fillAmount() != 1.0f) return;  // cooling down
         image->SetFillAmount(0);
-        TweenFill(*image, [image] { return image->fillAmount(); },
-                  [image](float v) { image->SetFillAmount(v); }, 1, kCoolDown);
+        TweenFill(
+            *image, [image] { return image->fillAmount(); },
+            [image](float v) { image->SetFillAmount(v); }, 1, kCoolDown);
     }
     Transform* place = portPlaces_[static_cast<std::size_t>(currentIndex_)].Get();
     currentIndex_ = (currentIndex_ + 1) % static_cast<int>(portPlaces_.size());

@@ -38,7 +38,8 @@ protected:
         Initializor::ResetProcessState();
         AdsManager::Shared().Reset();
         Application::ResetQuit();
-        RemoteConfigManager::Shared().SetSourcePath(FROSTPAW_CONTENT_DATA_DIR "/remote_config.json");
+        RemoteConfigManager::Shared().SetSourcePath(FROSTPAW_CONTENT_DATA_DIR
+                                                    "/remote_config.json");
         InputSystem::Of(scene).SetSource(&input);
 
         Entity& game = scene.CreateEntity("Game");
@@ -57,7 +58,8 @@ protected:
         hud->levelProgressBar = Bar("LevelProgress");
         hud->drinkButton = NewButton("Drink");
         hud->eatButton = NewButton("Eat");
-        hud->eatProgressBar = &scene.CreateEntity("EatBar", &hud->eatButton->transform()).AddComponent<ProgressBar>();
+        hud->eatProgressBar =
+            &scene.CreateEntity("EatBar", &hud->eatButton->transform()).AddComponent<ProgressBar>();
         hud->eatProgressBar->SetFillAmount(0);
         hud->pauseButton = NewButton("Pause");
         hud->mushroomButton = NewButton("Mushroom");
@@ -107,13 +109,21 @@ protected:
 
     // The widgets as a player sees them.
     float Health() const { return hud->healthSlider->CurrentValue(); }
-    float HealthFill() const { return hud->healthSlider->GetComponent<ProgressBar>()->fillAmount(); }
-    float HungerFill() const { return hud->hungerSlider->GetComponent<ProgressBar>()->fillAmount(); }
-    float ThirstFill() const { return hud->thirstSlider->GetComponent<ProgressBar>()->fillAmount(); }
+    float HealthFill() const {
+        return hud->healthSlider->GetComponent<ProgressBar>()->fillAmount();
+    }
+    float HungerFill() const {
+        return hud->hungerSlider->GetComponent<ProgressBar>()->fillAmount();
+    }
+    float ThirstFill() const {
+        return hud->thirstSlider->GetComponent<ProgressBar>()->fillAmount();
+    }
     float Stamina() const { return hud->staminaBar->fillAmount(); }
     float EatFill() const { return hud->eatProgressBar->fillAmount(); }
     static bool Shown(const Ref<Button>& button) { return button->entity().activeInHierarchy(); }
-    const std::string& FlashText() const { return hud->flashingMsgText->GetComponent<Text>()->text; }
+    const std::string& FlashText() const {
+        return hud->flashingMsgText->GetComponent<Text>()->text;
+    }
     bool FlashShown() const { return hud->flashingMsgText->entity().activeSelf(); }
     int Count(const std::string& entry) const {
         int n = 0;
@@ -129,8 +139,8 @@ protected:
     PlayerController* hub = nullptr;
     // What the stand-in coordinator was told, in order ("Attack", "EatEnd(1)", ...).
     std::vector<std::string> log;
-    bool fastRunAnswer = true;  // the animal moves fast enough to spend stamina
-    bool drinkAnswer = true;    // the animal stands still to drink
+    bool fastRunAnswer = true;    // the animal moves fast enough to spend stamina
+    bool drinkAnswer = true;      // the animal stands still to drink
     bool lastFastRunAsk = false;  // what the HUD last told the animal about fast running
 
 private:
@@ -145,7 +155,9 @@ private:
     Button* NewButton(const std::string& name) {
         return &scene.CreateEntity(name, &hud->transform()).AddComponent<Button>();
     }
-    Text* Label(const std::string& name) { return &scene.CreateEntity(name, &hud->transform()).AddComponent<Text>(); }
+    Text* Label(const std::string& name) {
+        return &scene.CreateEntity(name, &hud->transform()).AddComponent<Text>();
+    }
 
     // Subscribes first, as the real coordinator does, so the animal dies before the HUD reacts.
     void Coordinate() {
@@ -164,8 +176,11 @@ private:
             },
             this);
         hub->OnLaunchMushroom.Add([note] { note("Mushroom"); }, this);
-        hub->OnIncreaseHealth.Add([note](float h) { note("IncreaseHealth(" + std::to_string(static_cast<int>(h)) + ")"); },
-                                  this);
+        hub->OnIncreaseHealth.Add(
+            [note](float h) {
+                note("IncreaseHealth(" + std::to_string(static_cast<int>(h)) + ")");
+            },
+            this);
         hub->OnStartHighFly.Add([note] { note("StartHighFly"); }, this);
         hub->OnEndHighFly.Add([note] { note("EndHighFly"); }, this);
         hub->OnSetFastRun.Add(

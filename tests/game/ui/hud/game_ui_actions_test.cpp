@@ -38,11 +38,22 @@ TEST_F(GameUIActionsTest, ButtonsBecomeThePlayersCommandsWithATapSound) {
     const Case cases[] = {
         {"attack", [](GameUI& h) { h.OnAttackPressed(); }, {"Attack"}, 1},
         {"jump", [](GameUI& h) { h.OnJumpPressed(); }, {"Jump"}, 1},
-        {"drink down and up", [](GameUI& h) { h.OnDrinkPressed(), h.OnDrinkReleased(); }, {"DrinkStart", "DrinkEnd"}, 1},
-        {"eat down and up", [](GameUI& h) { h.OnEatPressed(), h.OnEatReleased(); }, {"EatStart", "EatEnd(0)"}, 1},
-        {"high fly down and up", [](GameUI& h) { h.OnStartHighFly(), h.OnEndHighFly(); },
-         {"StartHighFly", "EndHighFly"}, 0},
-        {"fast run down and up", [](GameUI& h) { h.OnFastRunPressed(), h.OnFastRunReleased(); }, {}, 1},
+        {"drink down and up",
+         [](GameUI& h) { h.OnDrinkPressed(), h.OnDrinkReleased(); },
+         {"DrinkStart", "DrinkEnd"},
+         1},
+        {"eat down and up",
+         [](GameUI& h) { h.OnEatPressed(), h.OnEatReleased(); },
+         {"EatStart", "EatEnd(0)"},
+         1},
+        {"high fly down and up",
+         [](GameUI& h) { h.OnStartHighFly(), h.OnEndHighFly(); },
+         {"StartHighFly", "EndHighFly"},
+         0},
+        {"fast run down and up",
+         [](GameUI& h) { h.OnFastRunPressed(), h.OnFastRunReleased(); },
+         {},
+         1},
     };
     StartGame();
     for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "game/gameflow/MyDataController.h"
 #include "engine/ui/Image.h"
+#include "game/gameflow/MyDataController.h"
 #include "game/gameflow/VellPrefs.h"
 #include "game/ui/hud/TextBacking.h"
 #include "tests/game/ui/hud/HudFixture.h"
@@ -104,7 +104,8 @@ TEST_F(GameUITest, HoldingEatForTwoSecondsOfGameTimeFinishesTheMeal) {
         EXPECT_FALSE(Shown(hud->eatButton)) << frame;
         EXPECT_FLOAT_EQ(EatFill(), 0) << frame;
         EXPECT_EQ(log, (std::vector<std::string>{"EatStart", "EatEnd(1)", "EatEnd(0)"})) << frame;
-        EXPECT_NEAR(hud->hungerSlider->CurrentValue(), hunger + GameUI::kMealValue, 0.002f) << frame;
+        EXPECT_NEAR(hud->hungerSlider->CurrentValue(), hunger + GameUI::kMealValue, 0.002f)
+            << frame;
     }
 }
 
@@ -126,7 +127,8 @@ TEST_F(GameUITest, FastRunningSpendsStaminaUntilTooLowThenItRecovers) {
         hud->staminaBar->SetFillAmount(1);
         hud->OnFastRunPressed();
         scene.Advance(5, frame);
-        EXPECT_NEAR(Stamina(), 1 - 5 * (GameUI::kFastRunCost - GameUI::kStaminaRecovery), 0.01f) << frame;
+        EXPECT_NEAR(Stamina(), 1 - 5 * (GameUI::kFastRunCost - GameUI::kStaminaRecovery), 0.01f)
+            << frame;
         EXPECT_TRUE(lastFastRunAsk);
         // At or below five frames of recovery the animal is told it cannot run fast.
         const float floor = frame * GameUI::kStaminaRecovery * 5;

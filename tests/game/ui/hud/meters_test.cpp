@@ -154,13 +154,14 @@ TEST_F(HealthBarTest, TurnsYellowAndRedAsHealthFallsOnSinglePrecisionThresholds)
         int max, health;
         Color colour;
     };
-    const Case cases[] = {{100, 31, green}, {100, 30, yellow}, {100, 11, yellow},
+    const Case cases[] = {{100, 31, green}, {100, 30, yellow},   {100, 11, yellow},
                           {100, 10, red},   {1000, 300, yellow}, {1000, 100, red}};
     for (const Case& c : cases) {
         healthBar->Init(c.max);
         healthBar->SetCurrentHealth(c.health);
         EXPECT_EQ(image->color, c.colour) << c.health << " of " << c.max;
-        EXPECT_FLOAT_EQ(image->fillAmount(), static_cast<float>(c.health) / static_cast<float>(c.max));
+        EXPECT_FLOAT_EQ(image->fillAmount(),
+                        static_cast<float>(c.health) / static_cast<float>(c.max));
     }
     EXPECT_EQ(zeros, 0);
 }
