@@ -114,8 +114,11 @@ void GameUI::OnEnable() {
 void GameUI::OnFrame() {
     if (isGameOver_) return;
     const float dt = scene().time().deltaTime();
+    // An emptied meter ends the run mid-frame; the dead animal gets no further commands.
     UpdateThirstAndHunger(dt);
+    if (isGameOver_) return;
     UpdateEatBar(dt);
+    if (isGameOver_) return;
     if (player_) UpdateFastRunAndDrinking(dt);
     RecoverStamina(dt);
     CheckBackKey();
@@ -131,7 +134,6 @@ void GameUI::UpdateThirstAndHunger(float dt) {
             }
         }
     }
-    // A meter's warning may have killed the animal.
     if (isGameOver_) return;
     if (isEatingEnabled) {
         if (DecreasingSlider* hunger = hungerSlider.Get())

@@ -147,6 +147,11 @@ protected:
         if (way == "hunger") hud->hungerSlider->DecrementSliderValue(1);
         if (way == "thirst") hud->thirstSlider->DecrementSliderValue(1);
         if (way == "hunger over time") scene.Advance(401, 0.1f);
+        if (way == "thirst and hunger in one frame") {
+            hud->thirstSlider->DecrementSliderValue(0.7999f);
+            hud->hungerSlider->DecrementSliderValue(0.7999f);
+            scene.Step(1, 0.5f);
+        }
     }
 };
 
@@ -171,7 +176,8 @@ TEST_P(DeathTest, EmptyingAMeterKillsTheAnimalAndEndsTheRunOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMeter, DeathTest,
-                         ::testing::Values("health", "hunger", "thirst", "hunger over time"));
+                         ::testing::Values("health", "hunger", "thirst", "hunger over time",
+                                           "thirst and hunger in one frame"));
 
 TEST_F(GameUIActionsTest, AfterDeathPauseIsIgnoredAndQuittingDoesNotStoreTheScoreAgain) {
     StartGame();
