@@ -5,6 +5,8 @@
 
 #include "app/PlainNumber.h"
 
+#include "app/HudKeys.h"
+
 namespace fp::app {
 namespace {
 
@@ -140,7 +142,10 @@ std::string Usage() {
            "  --help                show this text\n"
            "Headless frames are 1/60 s of game time each and run as fast as the machine allows.\n"
            "Without --headless the game opens a 1280x720 window (F11: full screen) when there\n"
-           "is a display, and runs headless otherwise.\n";
+           "is a display, and runs headless otherwise.\n"
+           "Keys in a game: W/A/S/D or the arrows move, Escape is the back key (pause, resume),\n"
+           "and these press the HUD's buttons:\n" +
+           HudKeysHelp();
 }
 
 }  // namespace fp::app

@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "app/KeyboardHudSystem.h"
 #include "app/KeyboardStickSystem.h"
 #include "app/Product.h"
 #include "app/StateDump.h"
@@ -58,6 +59,7 @@ int DumpPrefs(const fp::app::Options& options) {
 void BuildScene(fp::Scene& scene) {
     scene.AddSystem(std::make_shared<fp::InputSystem>());
     scene.AddSystem(std::make_shared<fp::app::KeyboardStickSystem>());
+    scene.AddSystem(std::make_shared<fp::app::KeyboardHudSystem>());
     fp::UiEventSystem::Of(scene);  // widgets are routed right after the input is read
     fp::content::RegisterResources(scene);
     scene.Load(fp::content::BuildWorld);

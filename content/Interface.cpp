@@ -1,16 +1,17 @@
 #include "content/Interface.h"
 
 #include "content/Sprites.h"
+#include "content/hud/GameHud.h"
 
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/MovementJoystick.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/VellLoadingPanel.h"
+#include "game/ui/hud/GameUI.h"
 
 namespace fp::content {
 namespace {
@@ -60,35 +61,7 @@ Entity& BuildMainMenu(Entity& canvas) {
     return menu;
 }
 
-MovementJoystick& BuildGameHud(Entity& hud) {
-    Scene& scene = hud.scene();
-    hud.GetComponent<RectTransform>()->Stretch();
-
-    Entity& area = CreateUiEntity(scene, "Joystick", &hud);
-    Place(area, {0.0f, 0.0f}, {190, 190}, {260, 260});
-    auto& pad = area.AddComponent<Image>();
-    pad.color = {1, 1, 1, 0.22f};
-    pad.sprite = {kRingSprite, {128, 128}};
-    auto& joystick = area.AddComponent<MovementJoystick>();
-
-    Entity& highlight = CreateUiEntity(scene, "Highlight", &area);
-    highlight.GetComponent<RectTransform>()->Stretch();
-    auto& glow = highlight.AddComponent<Image>();
-    glow.color = {0.55f, 0.80f, 1.0f, 0.30f};
-    glow.sprite = {kDiscSprite, {128, 128}};
-    glow.raycastTarget = false;
-
-    Entity& handle = CreateUiEntity(scene, "Handle", &area);
-    Place(handle, {0.5f, 0.5f}, {0, 0}, {110, 110});
-    auto& knob = handle.AddComponent<Image>();
-    knob.color = {1, 1, 1, 0.75f};
-    knob.sprite = {kDiscSprite, {128, 128}};
-    knob.raycastTarget = false;
-
-    joystick.SetHandle(handle.GetComponent<RectTransform>());
-    joystick.SetHighlight(&glow);
-    return joystick;
-}
+MovementJoystick& BuildGameHud(Entity& hud) { return BuildHud(hud, *hud.GetComponent<GameUI>()); }
 
 void BuildLoadingPanel(Entity& panel) {
     Scene& scene = panel.scene();

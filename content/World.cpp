@@ -2,6 +2,7 @@
 
 #include "content/Interface.h"
 #include "content/Sprites.h"
+#include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
 #include "content/PlayerTemplate.h"
 #include "content/world/IslandWorld.h"
@@ -113,6 +114,7 @@ void RegisterResources(Scene& scene) {
     scene.resources().AddTemplate({"VellLoadingPanel", BuildLoadingPanel});
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
     RegisterSprites(scene.resources());
+    RegisterHudIcons(scene.resources());
 }
 
 void BuildWorld(Scene& scene) {

@@ -1,6 +1,7 @@
 #pragma once
-// Music and interface sounds. For now it keeps the volumes, the day flag, the mute state and
-// which music should play; the clips and sources come with the sound work.
+// Music and interface sounds. For now it keeps the volumes, the day flag, the mute state, which
+// music should play and how often each event sound was asked for; the clips and sources come
+// with the sound work.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,9 @@ public:
     void ChangeSfxVolume(float volume) { sfxVolume = volume; }
     void ChangeBackgroundVolume(float volume) { musicVolume = volume; }
     void MuteBackgroundSources(bool mute) { muted = mute; }
+    void PlayButtonTapSound() { ++buttonTapCount; }
+    void PlayEnergyLowSound() { ++energyLowCount; }
+    void PlayPortSound() { ++portCount; }
     bool IsDay() const { return isDay_; }
     void SetIsDay(bool day) { isDay_ = day; }
 
@@ -22,6 +26,7 @@ public:
     float musicVolume = 0.8f;
     bool muted = false;
     std::string music;  // "menu", "game" or empty
+    int buttonTapCount = 0, energyLowCount = 0, portCount = 0;
 
 private:
     bool isDay_ = true;

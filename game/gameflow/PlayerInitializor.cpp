@@ -13,6 +13,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerLocalController.h"
 #include "game/player/PlayerModelDetails.h"
+#include "engine/ui/Button.h"
 #include "game/ui/hud/GameUI.h"
 
 namespace fp {
@@ -121,7 +122,7 @@ void PlayerInitializor::EditCharacter(const Template& characterTemplate) {
     if (details) {
         GameController* game = GameController::SharedController();
         if (GameUI* hud = game ? game->gameUI.Get() : nullptr; hud && hud->highFlyButton) {
-            hud->highFlyButton->SetActive(details->canHighFly);
+            hud->highFlyButton->entity().SetActive(details->canHighFly);
         }
         if (actions) actions->InitModelItems(*details);
     }

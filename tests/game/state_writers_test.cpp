@@ -54,14 +54,18 @@ TEST(GameStateWriters, EachModuleRegistersTheFieldsOfItsComponents) {
          [] { return std::make_unique<CameraLocalController>(); },
          {{"state", "none"}, {"isReverting", false}}},
         {"GameUI",
-         [] {
-             auto h = std::make_unique<GameUI>();
-             h->health = 260;
-             h->healthDisplay = 200;
-             h->stamina = 10;
-             return h;
-         },
-         {{"health", 260.0f}, {"healthDisplay", 200.0f}, {"stamina", 10.0f}}},
+         [] { return std::make_unique<GameUI>(); },
+         // Without its widgets the HUD reports no meters rather than made-up values.
+         {{"health", nullptr},        {"hunger", nullptr},
+          {"thirst", nullptr},        {"stamina", nullptr},
+          {"eatProgress", nullptr},   {"levelProgress", nullptr},
+          {"level", -1},              {"points", nullptr},
+          {"currentScore", 0},        {"currentKills", 0},
+          {"hasPlayer", false},       {"isGameOver", false},
+          {"scoresStored", false},    {"isDrinking", false},
+          {"isDrinkHeld", false},     {"isEatButtonPressed", false},
+          {"canRunFast", false},      {"isInGamePanelShowing", false},
+          {"isDrinkingEnabled", true}, {"isEatingEnabled", true}}},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Component> component = c.make();

@@ -23,7 +23,9 @@
 #include "game/quests/QuestController.h"
 #include "game/services/VellGameCenter.h"
 #include "engine/platform/Platform.h"
+#include "game/ui/hud/DecreasingSlider.h"
 #include "game/ui/hud/GameUI.h"
+#include "engine/ui/ProgressBar.h"
 #include "game/ui/hud/Popup.h"
 #include "game/ui/menus/CharacterEditor.h"
 #include "game/ui/menus/SettingsUI.h"
@@ -44,6 +46,9 @@ void BuildGameScene(Scene& scene) {
     Entity& hud = child("HUD");
     hud.SetActive(false);
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
+    Entity& healthMeter = scene.CreateEntity("Health", &hud.transform());
+    healthMeter.AddComponent<ProgressBar>();
+    controller.gameUI->healthSlider = Ref<DecreasingSlider>(healthMeter.AddComponent<DecreasingSlider>());
     controller.menuUIObj = Ref<Entity>(child("Menu"));
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
     controller.localEnemyGenerator =
@@ -184,7 +189,8 @@ TEST_F(GameControllerTest, DerivedValuesFromTheUpgrades) {
     auto* initializor = Player()->GetComponent<PlayerInitializor>();
     EXPECT_EQ(initializor->health, 517);
     EXPECT_EQ(initializor->damageValue, 109);
-    EXPECT_NEAR(controller().gameUI->health, 517.4f, 1e-3) << "the HUD gets the float values";
+    EXPECT_NEAR(controller().gameUI->healthSlider->MaxValue(), 517.4f, 1e-3)
+        << "the HUD gets the float values";
 }
 
 TEST_F(GameControllerTest, StartGameSpawnsTheStoredBodyAtARandomSpawnPointAndShowsTheHud) {
@@ -195,9 +201,9 @@ TEST_F(GameControllerTest, StartGameSpawnsTheStoredBodyAtARandomSpawnPointAndSho
     controller().StartGame();
     Entity* player = Player();
     ASSERT_NE(player, nullptr);
-    int spawn = controller().gameUI->spawnIndex;
-    ASSERT_TRUE(spawn == 0 || spawn == 1);
-    EXPECT_EQ(player->transform().position(), controller().playerSpawnPoints[spawn]->position());
+    const Vector3 at = player->transform().position();
+    EXPECT_TRUE(at == controller().playerSpawnPoints[0]->position() ||
+                at == controller().playerSpawnPoints[1]->position());
     auto* initializor = player->GetComponent<PlayerInitializor>();
     EXPECT_EQ(initializor->characterName, "Fox");
     EXPECT_EQ(initializor->tatooOffset, Vector2(0.75f, 0.0f));

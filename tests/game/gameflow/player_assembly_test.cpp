@@ -23,7 +23,10 @@
 #include "game/gameflow/Initializor.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/gameflow/PlayerInitializor.h"
+#include "game/ui/hud/DecreasingSlider.h"
 #include "game/ui/hud/GameUI.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ProgressBar.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace fp::test {
@@ -74,7 +77,10 @@ protected:
         Entity& game = scene.CreateEntity("Game");
         controller = &game.AddComponent<GameController>();
         hud = &scene.CreateEntity("HUD", &game.transform()).AddComponent<GameUI>();
-        hud->highFlyButton = scene.CreateEntity("HighFly", &hud->transform());
+        hud->highFlyButton = scene.CreateEntity("HighFly", &hud->transform()).AddComponent<Button>();
+        Entity& health = scene.CreateEntity("Health", &hud->transform());
+        health.AddComponent<ProgressBar>();
+        hud->healthSlider = health.AddComponent<DecreasingSlider>();
         controller->gameUI = hud;
         joystick = &scene.CreateEntity("Stick", &game.transform()).AddComponent<MovementJoystick>();
         controller->joystick = joystick;
@@ -181,7 +187,7 @@ TEST_F(PlayerAssemblyTest, TheCapsuleFollowsTheBodyAndItsSwaps) {
         initializor.EditCharacter(Body(swap.name, swap.shape));
         scene.Step(1);
         ExpectCapsule(swap.shape, swap.name);
-        EXPECT_EQ(hud->highFlyButton->activeSelf(), swap.shape.canHighFly) << swap.name;
+        EXPECT_EQ(hud->highFlyButton->entity().activeSelf(), swap.shape.canHighFly) << swap.name;
         EXPECT_EQ(rig.player->GetComponentsInChildren<PlayerModelDetails>().size(), 1u) << swap.name;
         auto* actions = rig.player->GetComponent<PlayerActions>();
         EXPECT_TRUE(actions->enabled()) << swap.name;
@@ -200,11 +206,11 @@ TEST_F(PlayerAssemblyTest, TheHubReachesTheCoordinatorAndTheHud) {
     auto* coordinator = rig.player->GetComponent<PlayerLocalController>();
     ASSERT_NE(coordinator, nullptr);
     ASSERT_NE(rig.player->GetComponent<PlayerActions>(), nullptr);
-    EXPECT_EQ(hud->player.Get(), rig.hub);
+    EXPECT_EQ(hud->player(), rig.hub);
 
     EXPECT_FALSE(rig.hub->ApplyDamage(100));
     EXPECT_EQ(coordinator->myHealth, 160);
-    EXPECT_FLOAT_EQ(hud->healthDisplay, 160);
+    EXPECT_FLOAT_EQ(hud->healthSlider->CurrentValue(), 160);
 
     EXPECT_EQ(initializor.homeTransform->parent(), &world.transform());
     rig.player->transform().Translate({30, 0, 0});

@@ -1,0 +1,44 @@
+#include "game/ui/hud/PausePopup.h"
+
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "game/audio/SoundManager.h"
+#include "game/gameflow/GameController.h"
+#include "game/ui/hud/GameUI.h"
+
+namespace fp {
+namespace {
+
+void PlayTap() {
+    GameController* game = GameController::SharedController();
+    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
+        sound->PlayButtonTapSound();
+}
+
+}  // namespace
+
+void PausePopup::Show() {
+    entity().SetActive(true);
+    scene().time().SetTimeScale(0);
+}
+
+void PausePopup::Hide() {
+    entity().SetActive(false);
+}
+
+void PausePopup::OnNoPressed() {
+    PlayTap();
+    Hide();
+    if (scene().time().timeScale() == 0) scene().time().SetTimeScale(1);
+    if (GameController* game = GameController::SharedController()) game->SetIsGameActive(true);
+}
+
+void PausePopup::OnYesPressed() {
+    PlayTap();
+    if (scene().time().timeScale() == 0) scene().time().SetTimeScale(1);
+    GameController* game = GameController::SharedController();
+    if (GameUI* hud = game ? game->gameUI.Get() : nullptr) hud->UpdateScores();
+    scene().Reload();
+}
+
+}  // namespace fp
