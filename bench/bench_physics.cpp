@@ -3,7 +3,8 @@
 // step, write-back, pair tracking and callback dispatch) and the same scene in bare Bullet, so
 // the layer's cost shows as the difference.
 // Then a crowd on the island's own ground: N bodies walking as the player does, each carrying a
-// small trigger volume, at N = 100, 300 and 1000, to show how a step grows with the crowd.
+// small trigger volume, at N = 100, 300 and 1000, to show how a step grows with the crowd; and
+// rays cast over it between steps.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -240,41 +241,74 @@ private:
     long* calls_;
 };
 
-void CrowdOnTheIsland(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    const fp::content::IslandTerrain& island = fp::content::IslandWorld::Terrain();
-    const fp::content::IslandLayout& layout = island.layout();
+// N walkers, each with its volume, on the island's ground, landed.
+struct Crowd {
+    explicit Crowd(int count) {
+        const fp::content::IslandTerrain& island = fp::content::IslandWorld::Terrain();
+        const fp::content::IslandLayout& layout = island.layout();
+        fp::Entity& ground = scene.CreateEntity("Terrain");
+        ground.transform().SetPosition({-layout.HalfSize(), 0, -layout.HalfSize()});
+        ground.AddComponent<fp::TerrainCollider>(fp::HeightGrid(layout.resolution, layout.cellSize, island.heights()));
+        // A square of spots 5 units apart around the valley: neighbours' volumes brush once a lap.
+        const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+        for (int i = 0; i < count; ++i) {
+            const float x = layout.valleyCentre.x + 5.0f * static_cast<float>(i % side - side / 2);
+            const float z = layout.valleyCentre.y + 5.0f * static_cast<float>(i / side - side / 2);
+            fp::Entity& e = scene.CreateEntity("Walker");
+            e.transform().SetPosition(island.GroundPoint(x, z) + fp::Vector3(0, 0.2f, 0));
+            e.AddComponent<fp::CapsuleCollider>(0.5f, 2.0f, fp::Vector3(0, 1, 0));
+            auto& body = e.AddComponent<fp::Rigidbody>();
+            body.SetMass(40);
+            body.SetConstraints(fp::RigidbodyConstraints::kFreezeRotation);
+            e.AddComponent<CrowdWalker>(i);
+            fp::Entity& volume = scene.CreateEntity("Volume", &e.transform());
+            volume.transform().SetLocalPosition({0, 1, 0});
+            volume.AddComponent<fp::SphereCollider>(1.6f).SetIsTrigger(true);
+            volume.AddComponent<CrowdSense>(calls);
+            walkers.push_back(&e.transform());
+        }
+        scene.Step(50, kStep);  // land first
+        calls = 0;
+    }
+
     fp::Scene scene;
     long calls = 0;
-    fp::Entity& ground = scene.CreateEntity("Terrain");
-    ground.transform().SetPosition({-layout.HalfSize(), 0, -layout.HalfSize()});
-    ground.AddComponent<fp::TerrainCollider>(fp::HeightGrid(layout.resolution, layout.cellSize, island.heights()));
-    // A square of spots 5 units apart around the valley: neighbours' volumes brush once a lap.
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-    for (int i = 0; i < count; ++i) {
-        const float x = layout.valleyCentre.x + 5.0f * static_cast<float>(i % side - side / 2);
-        const float z = layout.valleyCentre.y + 5.0f * static_cast<float>(i / side - side / 2);
-        fp::Entity& e = scene.CreateEntity("Walker");
-        e.transform().SetPosition(island.GroundPoint(x, z) + fp::Vector3(0, 0.2f, 0));
-        e.AddComponent<fp::CapsuleCollider>(0.5f, 2.0f, fp::Vector3(0, 1, 0));
-        auto& body = e.AddComponent<fp::Rigidbody>();
-        body.SetMass(40);
-        body.SetConstraints(fp::RigidbodyConstraints::kFreezeRotation);
-        e.AddComponent<CrowdWalker>(i);
-        fp::Entity& volume = scene.CreateEntity("Volume", &e.transform());
-        volume.transform().SetLocalPosition({0, 1, 0});
-        volume.AddComponent<fp::SphereCollider>(1.6f).SetIsTrigger(true);
-        volume.AddComponent<CrowdSense>(calls);
-    }
-    scene.Step(50, kStep);  // land first
-    calls = 0;
-    for (auto _ : state) scene.Frame(kStep);
-    state.counters["callbacks/step"] = benchmark::Counter(static_cast<double>(calls) / static_cast<double>(state.iterations()));
+    std::vector<fp::Transform*> walkers;
+};
+
+void CrowdOnTheIsland(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Crowd crowd(count);
+    for (auto _ : state) crowd.scene.Frame(kStep);
+    state.counters["callbacks/step"] =
+        benchmark::Counter(static_cast<double>(crowd.calls) / static_cast<double>(state.iterations()));
     state.counters["us/body"] = benchmark::Counter(
         static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 // A fixed number of steps, so every run walks the crowd through the same five seconds.
 BENCHMARK(CrowdOnTheIsland)->Arg(100)->Arg(300)->Arg(1000)->Iterations(250)->Unit(benchmark::kMillisecond);
+
+// What creatures looking around cost between two steps of the 1000-body crowd: 100 rays down at
+// walkers, timed without the step.
+void RaysOverTheCrowd(benchmark::State& state) {
+    Crowd crowd(1000);
+    fp::PhysicsWorld& world = fp::PhysicsWorld::Of(crowd.scene);
+    constexpr int kRays = 100;
+    long hits = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        crowd.scene.Frame(kStep);
+        state.ResumeTiming();
+        for (int i = 0; i < kRays; ++i) {
+            const fp::Vector3 top = crowd.walkers[static_cast<std::size_t>(i * 10)]->position() + fp::Vector3(0, 10, 0);
+            hits += world.Raycast(top, fp::Vector3::Down(), 20) ? 1 : 0;
+        }
+    }
+    state.counters["us/ray"] = benchmark::Counter(static_cast<double>(kRays),
+                                                  benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["hits/ray"] = benchmark::Counter(static_cast<double>(hits) / static_cast<double>(state.iterations() * kRays));
+}
+BENCHMARK(RaysOverTheCrowd)->Iterations(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

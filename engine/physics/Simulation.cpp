@@ -113,6 +113,7 @@ void Simulation::SetIgnoreLayers(int a, int b, bool ignore) {
 ColliderEntry* Simulation::Add(Collider& collider, std::uint64_t serial) {
     auto entry = std::make_unique<ColliderEntry>();
     entry->collider = &collider;
+    entry->transform = &collider.transform();
     entry->serial = serial;
     entry->matrix = &matrix_;
     entry->layer = collider.entity().layer();
@@ -139,6 +140,7 @@ void Simulation::Remove(ColliderEntry* entry) {
 BodyEntry* Simulation::Add(Rigidbody& rigidbody, std::uint64_t serial) {
     auto entry = std::make_unique<BodyEntry>();
     entry->rigidbody = &rigidbody;
+    entry->transform = &rigidbody.transform();
     entry->serial = serial;
     entry->empty = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, entry->empty.get(), btVector3(1, 1, 1));

@@ -18,6 +18,7 @@ namespace fp {
 class Collider;
 class Entity;
 class Rigidbody;
+class Transform;
 }  // namespace fp
 
 namespace fp::detail {
@@ -51,10 +52,22 @@ struct ObjectInfo {
 };
 
 struct ColliderEntry {
+    // What every Sync reads, together at the front: most entries need nothing more.
     Collider* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's
+    BodyEntry* body = nullptr;       // attached body
+    Entity* parentSeen = nullptr;
+    std::uint64_t builtVersion = 0;
+    int layer = 0;
+    bool hasShape = false;
+    bool trigger = false;
+    bool structureDirty = true;
+    bool moved = false;  // during Sync: the transform changed since the last one
+    bool inWorld = false;
+    PoseWatch pose;  // the transforms as the last Sync saw them
+
     std::uint64_t serial = 0;
     const LayerCollisionMatrix* matrix = nullptr;
-    BodyEntry* body = nullptr;  // attached body
     bool concave = false;
 
     std::unique_ptr<btCollisionShape> shape;
@@ -66,26 +79,17 @@ struct ColliderEntry {
 
     std::unique_ptr<btCollisionObject> object;  // own object: triggers and static solids
     ObjectInfo info;
-    bool inWorld = false;
 
-    bool hasShape = false;
-    std::uint64_t builtVersion = 0;
     Vector3 builtScale;
-    bool trigger = false;
-    int layer = 0;
-    Entity* parentSeen = nullptr;
-    bool structureDirty = true;
-
     Vector3 lastPosition;
     Quaternion lastRotation;
-    PoseWatch pose;      // the transforms as the last Sync saw them
-    bool moved = false;  // during Sync: the transform changed since the last one
 
     bool OwnObject() const { return !body || trigger; }
 };
 
 struct BodyEntry {
     Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;  // the body's
     std::uint64_t serial = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCompoundShape> compound;

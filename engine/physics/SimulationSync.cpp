@@ -12,7 +12,7 @@ void Simulation::Sync(BoxRefresh boxes) {
     for (auto& e : colliders_) {
         Collider& c = *e->collider;
         Entity& entity = c.entity();
-        const Transform& t = c.transform();
+        const Transform& t = *e->transform;
         if (entity.parent() != e->parentSeen) attachmentsDirty_ = true;
         // Only a transform that changed can have moved or rescaled the collider.
         e->moved = e->pose.Changed(t);
@@ -52,8 +52,9 @@ void Simulation::Sync(BoxRefresh boxes) {
     }
     for (auto& b : bodies_) SyncBodyPose(*b, boxes);
     for (auto& e : colliders_) {
-        if (e->inWorld && e->moved) SyncObjectPose(*e, boxes);
-        e->pose.Take(e->collider->transform());
+        if (!e->moved) continue;
+        if (e->inWorld) SyncObjectPose(*e, boxes);
+        e->pose.Take(*e->transform);
         e->moved = false;
     }
     if (filterDirty_) {
@@ -67,7 +68,7 @@ void Simulation::Sync(BoxRefresh boxes) {
 
 void Simulation::SyncBodyPose(BodyEntry& b, BoxRefresh boxes) {
     if (!b.inWorld) return;
-    Transform& t = b.rigidbody->transform();
+    Transform& t = *b.transform;
     const bool moved = b.hasMovePosition || b.hasMoveRotation;
     if (!moved && !b.pose.Changed(t)) return;
     b.pose.Take(t);
@@ -103,7 +104,7 @@ void Simulation::RefreshBox(btCollisionObject& object, BoxRefresh boxes) {
 }
 
 void Simulation::SyncObjectPose(ColliderEntry& e, BoxRefresh boxes) {
-    const Transform& t = e.collider->transform();
+    const Transform& t = *e.transform;
     const Vector3 position = t.position();
     const Quaternion rotation = t.rotation();
     if (Same(position, e.lastPosition) && Same(rotation, e.lastRotation)) return;
