@@ -26,7 +26,9 @@ namespace {
 using namespace fp;
 using Clock = std::chrono::steady_clock;
 
-double Microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double Microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 // Systems run in the order they were added: one added before the physics world and one after it
 // bracket its step and callback phases.

@@ -122,10 +122,18 @@ private:
     template <typename T>
     static constexpr std::uint8_t TickHooksOf() {
         using Hook = void (Component::*)();
-        constexpr bool physics = !requires { requires std::is_same_v<decltype(&T::OnPhysicsTick), Hook>; };
-        constexpr bool frame = !requires { requires std::is_same_v<decltype(&T::OnFrame), Hook>; };
-        constexpr bool late = !requires { requires std::is_same_v<decltype(&T::OnLateFrame), Hook>; };
-        constexpr bool gui = !requires { requires std::is_same_v<decltype(&T::OnGui), Hook>; };
+        constexpr bool physics = !requires {
+            requires std::is_same_v<decltype(&T::OnPhysicsTick), Hook>;
+        };
+        constexpr bool frame = !requires {
+            requires std::is_same_v<decltype(&T::OnFrame), Hook>;
+        };
+        constexpr bool late = !requires {
+            requires std::is_same_v<decltype(&T::OnLateFrame), Hook>;
+        };
+        constexpr bool gui = !requires {
+            requires std::is_same_v<decltype(&T::OnGui), Hook>;
+        };
         return static_cast<std::uint8_t>(physics << static_cast<int>(TickHook::kPhysicsTick) |
                                          frame << static_cast<int>(TickHook::kFrame) |
                                          late << static_cast<int>(TickHook::kLateFrame) |

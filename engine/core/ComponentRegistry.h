@@ -26,7 +26,8 @@ public:
             removedDuringWalk_ = true;
             return;
         }
-        std::erase_if(items_, [&](const Item& item) { return !item.ref || item.ref.Get() == &component; });
+        std::erase_if(items_,
+                      [&](const Item& item) { return !item.ref || item.ref.Get() == &component; });
     }
     bool Contains(const T& component) const {
         return std::any_of(items_.begin(), items_.end(), [&](const Item& item) {

@@ -23,7 +23,9 @@ public:
         }
     }
     // Null when no component of the type has gone live in this scene yet.
-    static const LiveComponents* Find(const Scene& scene) { return scene.GetSystem<LiveComponents>(); }
+    static const LiveComponents* Find(const Scene& scene) {
+        return scene.GetSystem<LiveComponents>();
+    }
 
     // Calls `visit` on each one that is still enabled, active and not being destroyed.
     template <typename Visit>

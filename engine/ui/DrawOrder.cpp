@@ -46,12 +46,14 @@ std::vector<Graphic*> CollectGraphicsInDrawOrder(const Scene& scene) {
     std::vector<Placed> canvases;
     if (const auto* live = LiveComponents<Canvas>::Find(scene)) {
         live->ForEach([&](const Canvas& canvas) {
-            if (!Scene::IsBeingDestroyed(canvas)) canvases.push_back({&canvas, HierarchyPosition(canvas.entity())});
+            if (!Scene::IsBeingDestroyed(canvas))
+                canvases.push_back({&canvas, HierarchyPosition(canvas.entity())});
         });
     }
     // By sort order; on a tie, the one first in the hierarchy is below.
     std::sort(canvases.begin(), canvases.end(), [](const Placed& a, const Placed& b) {
-        if (a.canvas->sortOrder != b.canvas->sortOrder) return a.canvas->sortOrder < b.canvas->sortOrder;
+        if (a.canvas->sortOrder != b.canvas->sortOrder)
+            return a.canvas->sortOrder < b.canvas->sortOrder;
         return a.position < b.position;
     });
     std::vector<Graphic*> order;

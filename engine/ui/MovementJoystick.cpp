@@ -76,7 +76,9 @@ void MovementJoystick::OnLateFrame() {
     FadeHighlight(seconds);
 }
 
-void MovementJoystick::OnEnable() { LiveComponents<MovementJoystick>::Join(*this); }
+void MovementJoystick::OnEnable() {
+    LiveComponents<MovementJoystick>::Join(*this);
+}
 
 void MovementJoystick::OnDisable() {
     LiveComponents<MovementJoystick>::Leave(*this);

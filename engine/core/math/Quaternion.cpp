@@ -62,9 +62,11 @@ struct HalfTurn {
         // The half angle's period is 720 degrees. Below 2^22 the whole turns taken off are
         // exact products and the difference is exact too (the two are within a factor 2).
         if (std::fabs(degrees) > 720.0f) {
-            degrees = std::fabs(degrees) < 4194304.0f
-                          ? degrees - static_cast<float>(static_cast<int>(degrees * (1.0f / 720.0f))) * 720.0f
-                          : std::fmod(degrees, 720.0f);
+            degrees =
+                std::fabs(degrees) < 4194304.0f
+                    ? degrees -
+                          static_cast<float>(static_cast<int>(degrees * (1.0f / 720.0f))) * 720.0f
+                    : std::fmod(degrees, 720.0f);
         }
         const float half = degrees * 0.5f;
         // Adding and taking off 1.5 * 2^23 rounds to the nearest whole number of quarter turns.
@@ -73,15 +75,26 @@ struct HalfTurn {
         const int quarter = static_cast<int>(quarters);
         const float t = (half - quarters * 90.0f) * math::kDeg2Rad;
         const float t2 = t * t;
-        const float sine = t + t * t2 * (-1.6666654611e-1f + t2 * (8.3321608736e-3f + t2 * -1.9515295891e-4f));
-        const float cosine =
-            1 - 0.5f * t2 + t2 * t2 * (4.166664568298827e-2f + t2 * (-1.388731625493765e-3f + t2 * 2.443315711809948e-5f));
+        const float sine =
+            t + t * t2 * (-1.6666654611e-1f + t2 * (8.3321608736e-3f + t2 * -1.9515295891e-4f));
+        const float cosine = 1 - 0.5f * t2 +
+                             t2 * t2 *
+                                 (4.166664568298827e-2f +
+                                  t2 * (-1.388731625493765e-3f + t2 * 2.443315711809948e-5f));
         // + 0.0f: a negative zero would tip atan2 in EulerAngles to the other side.
         switch (quarter & 3) {
-            case 0: s = sine + 0.0f, c = cosine + 0.0f; break;
-            case 1: s = cosine + 0.0f, c = -sine + 0.0f; break;
-            case 2: s = -sine + 0.0f, c = -cosine + 0.0f; break;
-            default: s = -cosine + 0.0f, c = sine + 0.0f; break;
+            case 0:
+                s = sine + 0.0f, c = cosine + 0.0f;
+                break;
+            case 1:
+                s = cosine + 0.0f, c = -sine + 0.0f;
+                break;
+            case 2:
+                s = -sine + 0.0f, c = -cosine + 0.0f;
+                break;
+            default:
+                s = -cosine + 0.0f, c = sine + 0.0f;
+                break;
         }
     }
 };

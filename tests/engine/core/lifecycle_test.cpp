@@ -288,8 +288,10 @@ class InheritsGui : public ProtectedGuiAndPhysics {};
 TEST_F(FrameLoopTest, EachPassVisitsExactlyTheTypesThatOverrideItsHook) {
     auto listSizes = [&] {
         std::vector<std::size_t> sizes;
-        for (TickHook hook : {TickHook::kPhysicsTick, TickHook::kFrame, TickHook::kLateFrame, TickHook::kGui})
+        for (TickHook hook :
+             {TickHook::kPhysicsTick, TickHook::kFrame, TickHook::kLateFrame, TickHook::kGui}) {
             sizes.push_back(scene.TickListSize(hook));
+        }
         return sizes;
     };
     Entity& e = scene.CreateEntity("e");
@@ -320,7 +322,9 @@ struct Spawner : Component {
     int spawns = 0;
     void OnFrame() override {
         // Enough to make the list grow under the running pass.
-        for (int i = 0; i < spawns; ++i) entity().AddComponent<Recorder>(*journal, std::to_string(i));
+        for (int i = 0; i < spawns; ++i) {
+            entity().AddComponent<Recorder>(*journal, std::to_string(i));
+        }
         spawns = 0;
     }
 };
@@ -346,7 +350,8 @@ struct DestroyCase {
     friend void PrintTo(const DestroyCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class DestroyDuringAPass : public LifecycleTest, public ::testing::WithParamInterface<DestroyCase> {};
+class DestroyDuringAPass : public LifecycleTest,
+                           public ::testing::WithParamInterface<DestroyCase> {};
 
 TEST_P(DestroyDuringAPass, WhatIsDestroyedIsSkippedAndTheRestKeepsItsOrder) {
     struct Killer : Component {

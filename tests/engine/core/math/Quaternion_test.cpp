@@ -81,8 +81,9 @@ TEST(QuaternionEuler, MatchesTheDoublePrecisionProductOverManyTurns) {
                           static_cast<float>(cy * cx * cz + sy * sx * sz));
     };
     auto expectClose = [](Quaternion actual, Quaternion expected, Vector3 e) {
-        const float worst = std::max({std::fabs(actual.x - expected.x), std::fabs(actual.y - expected.y),
-                                      std::fabs(actual.z - expected.z), std::fabs(actual.w - expected.w)});
+        const float worst =
+            std::max({std::fabs(actual.x - expected.x), std::fabs(actual.y - expected.y),
+                      std::fabs(actual.z - expected.z), std::fabs(actual.w - expected.w)});
         EXPECT_LE(worst, 4e-7f) << e.x << " " << e.y << " " << e.z;
     };
     for (float a = -1500; a <= 1500; a += 2.25f) {
