@@ -1,7 +1,7 @@
 #pragma once
-// A line that flashes: Flash shows it, fades its text (or image) out and in `loops` times, each
-// fade taking `duration` seconds, then hides it. Runs on real time unless told otherwise, so a
-// message still flashes while the game is paused. The popups work adds the sprite badge use.
+// A line (or badge image) that flashes: Flash shows it, fades its text or image out and in
+// `loops` times, each fade taking `duration` seconds, then hides it. Runs on real time unless told
+// otherwise, so a message still flashes while the game is paused.
 #include <string>
 
 #include "engine/core/Component.h"
