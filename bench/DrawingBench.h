@@ -34,7 +34,8 @@ struct FramePhases {
     double present = 0;  // the buffer swap
 };
 
-inline FramePhases DrawFrame(Scene& scene, gl::GlRenderer& renderer, GlfwWindow& window, bool wait) {
+inline FramePhases DrawFrame(Scene& scene, gl::GlRenderer& renderer, GlfwWindow& window,
+                             bool wait) {
     using Clock = std::chrono::steady_clock;
     const auto seconds = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double>(b - a).count();

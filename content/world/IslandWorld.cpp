@@ -119,7 +119,8 @@ void AddRock(Scene& scene, Transform& parent, Vector3 ground, Vector3 size, floa
     rock.transform().SetEulerAngles({0, yaw, 0});
     rock.transform().SetLocalScale(size);
     rock.AddComponent<SphereCollider>(0.5f);
-    AddVisual(scene, rock.transform(), "Stone", Props().stone, snowy ? Colours().snowRock : Colours().rock);
+    AddVisual(scene, rock.transform(), "Stone", Props().stone,
+              snowy ? Colours().snowRock : Colours().rock);
 }
 
 Transform& AddPoint(Scene& scene, const char* name, Vector3 position) {

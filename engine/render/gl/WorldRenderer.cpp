@@ -317,8 +317,8 @@ void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4&
                 }
                 const float distance = Vector3::Distance(world.ClosestPoint(eye), eye);
                 const int level = terrain->LevelFor(chunk, distance);
-                add(*terrain, meshes_.Get(chunk.levels[static_cast<std::size_t>(level)]), model, distance,
-                    world);
+                const auto& mesh = chunk.levels[static_cast<std::size_t>(level)];
+                add(*terrain, meshes_.Get(mesh), model, distance, world);
             }
             continue;
         }
@@ -332,7 +332,8 @@ void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4&
         if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
             for (const auto& part : body->parts()) {
                 if (part.bone) {
-                    add(*body, meshes_.Get(part.mesh), part.bone->localToWorldMatrix(), distance, bounds);
+                    add(*body, meshes_.Get(part.mesh), part.bone->localToWorldMatrix(), distance,
+                        bounds);
                 }
             }
         } else if (auto* filter = renderer->GetComponent<MeshFilter>()) {
@@ -434,7 +435,8 @@ void WorldRenderer::SortOpaque(std::vector<DrawItem>& items, const Lighting& lig
     std::vector<std::pair<int, int>> keys;  // pass, rank of the run
     keys.reserve(items.size());
     for (const DrawItem& item : items) {
-        const auto key = std::make_tuple(item.pass, item.mesh, item.material, Shadowed(item, lighting));
+        const auto key =
+            std::make_tuple(item.pass, item.mesh, item.material, Shadowed(item, lighting));
         const int rank = firstOfRun.emplace(key, static_cast<int>(firstOfRun.size())).first->second;
         keys.emplace_back(item.pass, rank);
     }
@@ -460,7 +462,8 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& program, const Lighting& lig
     program.Set("uShadowMap", kShadowUnit);
     program.Set("uShadowStrength", lighting.shadowStrength);
     program.Set("uShadowMatrix", shadowMap_.lightViewProjection());
-    program.Set("uShadowTexel", shadowMap_.resolution() > 0 ? 1.0f / shadowMap_.resolution() : 0.0f);
+    program.Set("uShadowTexel",
+                shadowMap_.resolution() > 0 ? 1.0f / shadowMap_.resolution() : 0.0f);
     const int points = static_cast<int>(lighting.pointPositions.size());
     program.Set("uPointCount", points);
     if (points > 0) {
@@ -477,7 +480,8 @@ void WorldRenderer::DrawItems(const std::vector<DrawItem>& items, const Lighting
                               RenderStats& stats) {
     if (items.empty()) return;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, lighting.shadows != ShadowFilter::kNone ? shadowMap_.depthTexture() : 0);
+    glBindTexture(GL_TEXTURE_2D,
+                  lighting.shadows != ShadowFilter::kNone ? shadowMap_.depthTexture() : 0);
     instances_.Clear();
     for (const DrawItem& item : items) instances_.Add(item.model);
     instances_.Upload();
@@ -510,7 +514,8 @@ void WorldRenderer::DrawItems(const std::vector<DrawItem>& items, const Lighting
         const auto count = static_cast<GLsizei>(end - i);
         glBindVertexArray(item.mesh->vertexArray);
         instances_.Attach(static_cast<int>(i));
-        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr, count);
+        glDrawElementsInstanced(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                count);
         ++stats.drawCalls;
         stats.triangles += item.mesh->indexCount / 3 * count;
         i = end;

@@ -179,7 +179,8 @@ TEST_F(WorldRender, CopiesOfOneMeshAndMaterialAreOneDrawEachInItsPlace) {
     AddMesh(scene, cube, red, {-2, 0, 0});
     AddMesh(scene, cube, red, {2, 0, 0}, Quaternion::Euler({0, 45, 0}));
     AddMesh(scene, cube, red, {0, 0, -20});  // behind the camera
-    AddMesh(scene, Mesh::Box({1, 1, 1}), MakeMaterial(Color::Blue(), ShaderKind::kUnlit), {0, 1.5f, 0});
+    AddMesh(scene, Mesh::Box({1, 1, 1}), MakeMaterial(Color::Blue(), ShaderKind::kUnlit),
+            {0, 1.5f, 0});
     const CapturedFrame frame = Draw(scene);
     EXPECT_EQ(renderer().stats().drawCalls, 2);
     EXPECT_EQ(renderer().stats().triangles, 3 * cube->triangleCount());
@@ -198,18 +199,30 @@ TEST_F(WorldRender, CopiesOfOneMeshAndMaterialAreOneDrawEachInItsPlace) {
 }
 
 // Each variant is its own program; one that does not compile would draw nothing unnoticed.
-TEST_F(WorldRender, EverySurfaceVariantBuilds) {
+// Unlit kinds share theirs whatever the shadows and point lights, and none compiles twice.
+TEST_F(WorldRender, EverySurfaceVariantBuildsOnce) {
+    const ShaderKind kinds[] = {ShaderKind::kLit, ShaderKind::kUnlit, ShaderKind::kWater,
+                                ShaderKind::kTerrain};
+    const ShadowFilter filters[] = {ShadowFilter::kNone, ShadowFilter::kHard, ShadowFilter::kSoft};
+    const SurfaceFog fogs[] = {SurfaceFog::kOff, SurfaceFog::kLinear, SurfaceFog::kExponential,
+                               SurfaceFog::kExponentialSquared};
     SurfacePrograms programs;
-    for (ShaderKind kind : {ShaderKind::kLit, ShaderKind::kUnlit, ShaderKind::kWater, ShaderKind::kTerrain}) {
-        for (ShadowFilter shadows : {ShadowFilter::kNone, ShadowFilter::kHard, ShadowFilter::kSoft}) {
-            for (SurfaceFog fog : {SurfaceFog::kOff, SurfaceFog::kLinear, SurfaceFog::kExponential,
-                                   SurfaceFog::kExponentialSquared}) {
-                for (int flags = 0; flags < 4; ++flags) {
-                    const SurfaceVariant variant{kind, shadows, (flags & 1) != 0, fog, (flags & 2) != 0};
-                    EXPECT_NE(programs.For(variant), nullptr) << SurfacePrograms::Defines(variant);
+    for (int round = 0; round < 2; ++round) {
+        for (ShaderKind kind : kinds) {
+            for (ShadowFilter shadows : filters) {
+                for (SurfaceFog fog : fogs) {
+                    for (int flags = 0; flags < 4; ++flags) {
+                        const SurfaceVariant variant{kind, shadows, (flags & 1) != 0, fog,
+                                                     (flags & 2) != 0};
+                        EXPECT_NE(programs.For(variant), nullptr)
+                            << SurfacePrograms::Defines(variant);
+                    }
                 }
             }
         }
+        // Lit, water and terrain: 3 filters x 2 cutouts x 4 fogs x 2 point lights each; unlit
+        // 2 cutouts x 4 fogs.
+        EXPECT_EQ(programs.compiled(), 3 * 3 * 2 * 4 * 2 + 2 * 4);
     }
 }
 
