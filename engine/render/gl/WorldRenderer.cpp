@@ -61,7 +61,9 @@ WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
 
 void WorldRenderer::Draw(Scene& scene, int screenWidth, int screenHeight, RenderStats& stats) {
     time_ = static_cast<float>(scene.time().time());
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) renderer->MarkVisible(false);
+    // One walk of the scene per frame; drawing changes no entity.
+    renderers_ = scene.FindObjectsOfType<Renderer>();
+    for (Renderer* renderer : renderers_) renderer->MarkVisible(false);
     const std::vector<Camera*> cameras = Camera::AllEnabled(scene);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
@@ -69,15 +71,17 @@ void WorldRenderer::Draw(Scene& scene, int screenWidth, int screenHeight, Render
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        renderers_.clear();
         return;
     }
     Camera* reference = Camera::Main(scene);
     if (reference == nullptr) reference = cameras.front();
     Lighting lighting = GatherLighting(scene, reference);
-    if (lighting.shadows != ShadowFilter::kNone) DrawShadowMap(scene, *reference, lighting, stats);
+    if (lighting.shadows != ShadowFilter::kNone) DrawShadowMap(*reference, lighting, stats);
     for (Camera* camera : cameras) DrawCamera(scene, *camera, lighting, stats);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    renderers_.clear();  // not kept past the frame: renderers may be destroyed before the next
 }
 
 WorldRenderer::Lighting WorldRenderer::GatherLighting(Scene& scene, const Camera* reference) {
@@ -165,7 +169,7 @@ WorldRenderer::Lighting WorldRenderer::GatherLighting(Scene& scene, const Camera
     return lighting;
 }
 
-void WorldRenderer::DrawShadowMap(Scene& scene, const Camera& reference, Lighting& lighting,
+void WorldRenderer::DrawShadowMap(const Camera& reference, Lighting& lighting,
                                   RenderStats& stats) {
     if (!depth_.valid()) {
         lighting.shadows = ShadowFilter::kNone;
@@ -190,7 +194,7 @@ void WorldRenderer::DrawShadowMap(Scene& scene, const Camera& reference, Lightin
     auto addCaster = [&](const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model) {
         if (const GpuMesh* gpu = meshes_.Get(mesh)) casters.push_back({gpu, model});
     };
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
+    for (Renderer* renderer : renderers_) {
         if (!renderer->enabled() || !renderer->castShadows || renderer->passCount() == 0) continue;
         const Material* first = renderer->sharedMaterial().get();
         if (first != nullptr && first->IsTransparent()) continue;
@@ -259,7 +263,7 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     cameraPosition_ = camera.transform().position();
 
     std::vector<DrawItem> opaque, transparent;
-    Collect(scene, camera, viewProjection, lighting, opaque, transparent, stats);
+    Collect(camera, viewProjection, lighting, opaque, transparent, stats);
     SortOpaque(opaque, lighting);
     std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
         return a.distance != b.distance ? a.distance > b.distance : a.pass < b.pass;
@@ -281,7 +285,7 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     glDisable(GL_BLEND);
 }
 
-void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4& viewProjection,
+void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjection,
                             const Lighting& lighting, std::vector<DrawItem>& opaque,
                             std::vector<DrawItem>& transparent, RenderStats& stats) {
     const Frustum frustum(viewProjection);
@@ -304,7 +308,7 @@ void WorldRenderer::Collect(Scene& scene, const Camera& camera, const Matrix4x4&
         }
         renderer.MarkVisible(true);
     };
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
+    for (Renderer* renderer : renderers_) {
         if (!renderer->enabled() || !InMask(camera.cullingMask, renderer->entity())) continue;
         if (renderer->passCount() == 0) continue;
         if (auto* terrain = dynamic_cast<ChunkedTerrain*>(renderer)) {
@@ -562,7 +566,7 @@ void WorldRenderer::DrawEffects(Scene& scene, const Camera& camera, const Matrix
         ++stats.drawCalls;
     }
 
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
+    for (Renderer* renderer : renderers_) {
         auto* trail = dynamic_cast<TrailRenderer*>(renderer);
         if (trail == nullptr || !trail->enabled() || trail->points().size() < 2) continue;
         if (!InMask(camera.cullingMask, trail->entity())) continue;

@@ -78,10 +78,9 @@ private:
     };
 
     Lighting GatherLighting(Scene& scene, const Camera* reference);
-    void DrawShadowMap(Scene& scene, const Camera& reference, Lighting& lighting,
-                       RenderStats& stats);
+    void DrawShadowMap(const Camera& reference, Lighting& lighting, RenderStats& stats);
     void DrawCamera(Scene& scene, Camera& camera, const Lighting& lighting, RenderStats& stats);
-    void Collect(Scene& scene, const Camera& camera, const Matrix4x4& viewProjection,
+    void Collect(const Camera& camera, const Matrix4x4& viewProjection,
                  const Lighting& lighting, std::vector<DrawItem>& opaque,
                  std::vector<DrawItem>& transparent, RenderStats& stats);
     void DrawSky(Scene& scene, const Matrix4x4& viewProjection, Vector3 cameraPosition,
@@ -111,6 +110,7 @@ private:
     bool shadowReady_ = false;
     BillboardBatch batch_;
     InstanceBuffer instances_;
+    std::vector<Renderer*> renderers_;  // this frame's
     float time_ = 0;
     Vector3 cameraPosition_;
     Matrix4x4 viewProjection_;
