@@ -36,7 +36,7 @@ inline constexpr HudPlate kStaminaTrackPlate{"PlateStaminaTrack", 240, 16, 8};
 inline constexpr HudPlate kLevelTrackPlate{"PlateLevelTrack", 290, 16, 8};
 inline constexpr HudPlate kPopupPanelPlate{"PlatePopup", 520, 340, 28};
 inline constexpr HudPlate kPopupButtonPlate{"PlatePopupButton", 200, 84, 20};
-inline constexpr HudPlate kMessagePlate{"PlateMessage", 760, 104, 26};
+inline constexpr HudPlate kMessagePlate{"PlateMessage", 640, 104, 26};
 inline constexpr HudPlate kQuestPlate{"PlateQuest", 620, 44, 16};
 
 void RegisterHudIcons(ResourceStore& resources);
