@@ -101,12 +101,17 @@ void AddSea(Scene& scene, const IslandTerrain& terrain, int layer, float side,
     slab.AddComponent<BoxCollider>(Vector3{side, kDepth, side});
     const float tile = side / kTiles;
     const auto mesh = Mesh::PlaneGrid(tile, tile, kCellsPerTile, kCellsPerTile);
-    const float step = terrain.layout().cellSize;
+    const float step = terrain.layout().cellSize, half = terrain.layout().HalfSize();
     auto underLand = [&](float x0, float z0) {
-        // Clear of the highest wave, with a sample of the ground every grid cell.
-        for (float z = z0; z <= z0 + tile + step; z += step) {
-            for (float x = x0; x <= x0 + tile + step; x += step) {
-                if (terrain.HeightAt(std::min(x, x0 + tile), std::min(z, z0 + tile)) < level + 1) return false;
+        // The ground is flat between its samples, so its lowest point over the tile is one of
+        // them; it must clear the highest wave.
+        const int i0 = static_cast<int>(std::floor((x0 + half) / step)),
+                  i1 = static_cast<int>(std::ceil((x0 + tile + half) / step));
+        const int j0 = static_cast<int>(std::floor((z0 + half) / step)),
+                  j1 = static_cast<int>(std::ceil((z0 + tile + half) / step));
+        for (int j = j0; j <= j1; ++j) {
+            for (int i = i0; i <= i1; ++i) {
+                if (terrain.HeightAt(i * step - half, j * step - half) < level + 1) return false;
             }
         }
         return true;
