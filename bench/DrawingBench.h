@@ -71,9 +71,11 @@ inline double ProcessCpuSeconds() {
 inline void MeasureFrames(benchmark::State& state, Scene& scene, gl::GlRenderer& renderer,
                           GlfwWindow& window) {
     FramePhases total;
+    int shadowRedraws = 0;
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         const FramePhases phases = DrawFrame(scene, renderer, window, true);
+        if (renderer.stats().settledShadowsRedrawn) ++shadowRedraws;
         total.logic += phases.logic;
         total.submit += phases.submit;
         total.wait += phases.wait;
@@ -86,6 +88,9 @@ inline void MeasureFrames(benchmark::State& state, Scene& scene, gl::GlRenderer&
     state.counters["submit_ms"] = total.submit * toAverageMs;
     state.counters["wait_ms"] = total.wait * toAverageMs;
     state.counters["present_ms"] = total.present * toAverageMs;
+    // Frames that redrew the cached shadows of casters that stay put, of every frame.
+    state.counters["shadowRedraws"] =
+        state.iterations() > 0 ? static_cast<double>(shadowRedraws) / state.iterations() : 0;
     state.counters["triangles"] = renderer.stats().triangles;
     state.counters["drawCalls"] = renderer.stats().drawCalls;
 }

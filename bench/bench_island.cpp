@@ -1,7 +1,7 @@
 // Frame time of the real game at 1280x720 for each quality level: the island, the wolf in the
 // valley after the opening flight, the HUD. Counters split the frame into logic, submit,
-// rasterizer wait and present (milliseconds), with the CPU time of all threads. Needs a
-// display: run it as
+// rasterizer wait and present (milliseconds), with the CPU time of all threads and the share of
+// frames that redrew the cached shadows. Needs a display: run it as
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_island
 #include <benchmark/benchmark.h>
 

@@ -185,7 +185,7 @@ void BuildMessageLines(Entity& hud, GameUI& ui) {
     ui.questText = quest.entity().AddComponent<FadingText>();
 
     Text& flash =
-        BackedLine(hud, "FlashingMessage", {0, -190}, kMessagePlate, 38, {1.0f, 0.86f, 0.30f, 1});
+        BackedLine(hud, "FlashingMessage", {0, -190}, kMessagePlate, 34, {1.0f, 0.86f, 0.30f, 1});
     ui.flashingMsgText = flash.entity().AddComponent<FlashUIElement>();
     flash.entity().SetActive(false);
 }

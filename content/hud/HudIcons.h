@@ -36,8 +36,8 @@ inline constexpr HudPlate kStaminaTrackPlate{"PlateStaminaTrack", 240, 16, 8};
 inline constexpr HudPlate kLevelTrackPlate{"PlateLevelTrack", 290, 16, 8};
 inline constexpr HudPlate kPopupPanelPlate{"PlatePopup", 520, 340, 28};
 inline constexpr HudPlate kPopupButtonPlate{"PlatePopupButton", 200, 84, 20};
-inline constexpr HudPlate kMessagePlate{"PlateMessage", 640, 104, 26};
-inline constexpr HudPlate kQuestPlate{"PlateQuest", 620, 44, 16};
+inline constexpr HudPlate kMessagePlate{"PlateMessage", 576, 104, 26};
+inline constexpr HudPlate kQuestPlate{"PlateQuest", 560, 44, 16};
 
 void RegisterHudIcons(ResourceStore& resources);
 

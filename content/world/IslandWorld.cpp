@@ -1,5 +1,6 @@
 #include "content/world/IslandWorld.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -86,6 +87,45 @@ Entity& AddSurface(Scene& scene, const char* name, const char* tag, int layer, V
     return slab;
 }
 
+// The sea as tiles of one shared mesh: tiles out of view are culled and the rest drawn in one
+// instanced call, and tiles wholly under the island are left out, where land hides the water.
+void AddSea(Scene& scene, const IslandTerrain& terrain, int layer, float side,
+            std::shared_ptr<Material> material) {
+    constexpr float kDepth = 4;
+    constexpr int kTiles = 11, kCellsPerTile = 8;
+    const float level = terrain.layout().seaLevel;
+    Entity& slab = scene.CreateEntity("Sea");
+    slab.SetTag("Water");
+    slab.SetLayer(layer);
+    slab.transform().SetPosition({0, level - kDepth / 2, 0});
+    slab.AddComponent<BoxCollider>(Vector3{side, kDepth, side});
+    const float tile = side / kTiles;
+    const auto mesh = Mesh::PlaneGrid(tile, tile, kCellsPerTile, kCellsPerTile);
+    const float step = terrain.layout().cellSize, half = terrain.layout().HalfSize();
+    auto underLand = [&](float x0, float z0) {
+        // The ground is flat between its samples, so its lowest point over the tile is one of
+        // them; it must clear the highest wave.
+        const int i0 = static_cast<int>(std::floor((x0 + half) / step)),
+                  i1 = static_cast<int>(std::ceil((x0 + tile + half) / step));
+        const int j0 = static_cast<int>(std::floor((z0 + half) / step)),
+                  j1 = static_cast<int>(std::ceil((z0 + tile + half) / step));
+        for (int j = j0; j <= j1; ++j) {
+            for (int i = i0; i <= i1; ++i) {
+                if (terrain.HeightAt(i * step - half, j * step - half) < level + 1) return false;
+            }
+        }
+        return true;
+    };
+    for (int tz = 0; tz < kTiles; ++tz) {
+        for (int tx = 0; tx < kTiles; ++tx) {
+            const float x0 = -side / 2 + tx * tile, z0 = -side / 2 + tz * tile;
+            if (underLand(x0, z0)) continue;
+            AddVisual(scene, slab.transform(), "Surface", mesh, material,
+                      {x0 + tile / 2, kDepth / 2, z0 + tile / 2});
+        }
+    }
+}
+
 // Every tree and rock of a kind shares one mesh, so the renderer draws each kind in one call.
 struct PropMeshes {
     std::shared_ptr<Mesh> trunk = Mesh::Cylinder(0.3f, 3.0f, 6);
@@ -159,7 +199,7 @@ IslandPoints IslandWorld::Build(Scene& scene) {
     surface.SetChunks(TerrainChunks(grid));
     surface.SetMaterials({colours.ground});
 
-    AddSurface(scene, "Sea", "Water", waterLayer, {0, L.seaLevel, 0}, {half * 2.6f, half * 2.6f}, 0, colours.water);
+    AddSea(scene, terrain, waterLayer, half * 2.6f, colours.water);
     AddSurface(scene, "Lake", "Water", waterLayer, {L.lakeCentre.x, L.lakeLevel, L.lakeCentre.y},
                {L.lakeRadius * 2.3f, L.lakeRadius * 2.3f}, 0, colours.water);
     for (std::size_t i = 1; i < L.riverPath.size(); ++i) {

@@ -94,6 +94,24 @@ TEST_F(HudTest, ShownControlsStayOnScreenApartAndReadableOnLargeAndSmallScreens)
                                             << " at " << screen.x << "x" << screen.y;
             }
         }
+        // The message lines sit above the animal, clear of the meters, the level and the buttons.
+        for (const char* line : {"QuestTextBacking", "FlashingMessageBacking"}) {
+            const Rect plate = scene.Find(std::string("Canvas/GameHUD/") + line)
+                                   ->GetComponent<RectTransform>()
+                                   ->ScreenRect();
+            EXPECT_GT(plate.Position().y, screen.y * 0.6f) << line;
+            for (const char* panel : {"Meters", "Level"}) {
+                const Rect other = scene.Find(std::string("Canvas/GameHUD/") + panel)
+                                       ->GetComponent<RectTransform>()
+                                       ->ScreenRect();
+                EXPECT_FALSE(plate.Overlaps(other))
+                    << line << " and " << panel << " at " << screen.x << "x" << screen.y;
+            }
+            for (Button* b : buttons) {
+                EXPECT_FALSE(plate.Overlaps(b->GetComponent<RectTransform>()->ScreenRect()))
+                    << line << " and " << b->entity().name();
+            }
+        }
         const float scale = game->uiCanvas->scaleFactor();
         for (Text* text : scene.FindObjectsOfType<Text>()) {
             EXPECT_GE(static_cast<float>(text->fontSize) * scale, 10.5f)

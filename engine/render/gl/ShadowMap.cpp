@@ -30,24 +30,26 @@ void ShadowMap::Allocate(int resolution) {
     resolution_ = resolution;
 }
 
-void ShadowMap::Begin(int resolution, Vector3 towardsSun, Vector3 centre, float radius) {
-    Allocate(resolution);
-    // Snap the centre to whole texels of the map so shadow edges do not crawl as the camera moves.
+Matrix4x4 ShadowMap::Fit(int resolution, Vector3 towardsSun, Vector3 centre, float radius) {
     const Vector3 up = std::abs(towardsSun.y) > 0.99f ? Vector3::Forward() : Vector3::Up();
-    Matrix4x4 view = Matrix4x4::LookAt(Vector3::Zero(), -towardsSun, up);
+    const Matrix4x4 view = Matrix4x4::LookAt(Vector3::Zero(), -towardsSun, up);
     const float texel = 2 * radius / static_cast<float>(resolution);
     Vector3 c = view.MultiplyPoint3x4(centre);
     c = Vector3{std::floor(c.x / texel) * texel, std::floor(c.y / texel) * texel, c.z};
     const Matrix4x4 projection =
         Matrix4x4::Ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
                          c.z - radius * 3, c.z + radius);
-    lightViewProjection_ = projection * view;
+    return projection * view;
+}
 
+void ShadowMap::Begin(int resolution, const Matrix4x4& lightViewProjection, bool clear) {
+    Allocate(resolution);
+    lightViewProjection_ = lightViewProjection;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, resolution, resolution);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     // Back faces into the map keeps lit surfaces from shadowing themselves.
@@ -60,6 +62,17 @@ void ShadowMap::Begin(int resolution, Vector3 towardsSun, Vector3 centre, float 
 void ShadowMap::End() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void ShadowMap::CopyFrom(const ShadowMap& source, int x0, int y0, int x1, int y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    Allocate(source.resolution_);
+    lightViewProjection_ = source.lightViewProjection_;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -14,10 +14,14 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
-    // Binds the map for drawing casters; `towardsSun` is a unit vector. Covers a sphere of
-    // `radius` around `centre`.
-    void Begin(int resolution, Vector3 towardsSun, Vector3 centre, float radius);
+    // The sun's view over a sphere of `radius` around `centre`; `towardsSun` is a unit vector.
+    // The centre is snapped to whole texels so shadow edges do not crawl as it moves.
+    static Matrix4x4 Fit(int resolution, Vector3 towardsSun, Vector3 centre, float radius);
+    // Binds the map for drawing casters seen through `lightViewProjection`; `clear` empties it.
+    void Begin(int resolution, const Matrix4x4& lightViewProjection, bool clear);
     void End();
+    // Copies the depth of `source` (of the same resolution) over a rectangle of texels.
+    void CopyFrom(const ShadowMap& source, int x0, int y0, int x1, int y1);
 
     // World to the map's clip space.
     const Matrix4x4& lightViewProjection() const { return lightViewProjection_; }

@@ -182,59 +182,46 @@ void WorldRenderer::DrawShadowMap(const Camera& reference, Lighting& lighting,
                          std::max(0.3f, std::cos(reference.fieldOfView * 0.5f * 3.14159265f / 180.0f));
     const int resolution =
         lighting.shadows == ShadowFilter::kSoft ? kSoftShadowResolution : kHardShadowResolution;
-    shadowMap_.Begin(resolution, lighting.towardsSun, centre, radius);
-    depth_.Use();
-    depth_.Set("uViewProj", shadowMap_.lightViewProjection());
-    const Bounds reach(centre, Vector3::One() * (radius * 2));
-    struct Caster {
-        const GpuMesh* mesh;
-        Matrix4x4 model;
-    };
-    std::vector<Caster> casters;
-    auto addCaster = [&](const std::shared_ptr<Mesh>& mesh, const Matrix4x4& model) {
-        if (const GpuMesh* gpu = meshes_.Get(mesh)) casters.push_back({gpu, model});
+    sunShadows_.Aim(resolution, lighting.towardsSun, centre, radius);
+    const Bounds reach = sunShadows_.reach();
+    std::vector<SunShadows::Caster> casters;
+    auto addCaster = [&](Renderer& owner, const Matrix4x4& pose, const std::shared_ptr<Mesh>& mesh,
+                         const Matrix4x4& model, const Bounds& bounds, bool animated) {
+        if (const GpuMesh* gpu = meshes_.Get(mesh)) {
+            casters.push_back({mesh, gpu, model, bounds, &owner, pose, animated});
+        }
     };
     for (Renderer* renderer : renderers_) {
         if (!renderer->enabled() || !renderer->castShadows || renderer->passCount() == 0) continue;
         const Material* first = renderer->sharedMaterial().get();
         if (first != nullptr && first->IsTransparent()) continue;
-        if (!reach.Intersects(renderer->worldBounds())) continue;
+        const Bounds bounds = renderer->worldBounds();
+        if (!reach.Intersects(bounds)) continue;
+        const Matrix4x4 pose = renderer->transform().localToWorldMatrix();
         if (dynamic_cast<MeshRenderer*>(renderer) != nullptr) {
             if (auto* filter = renderer->GetComponent<MeshFilter>()) {
-                addCaster(filter->mesh, renderer->transform().localToWorldMatrix());
+                addCaster(*renderer, pose, filter->mesh, pose, bounds, false);
             }
         } else if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
             for (const auto& part : body->parts()) {
-                if (part.bone) addCaster(part.mesh, part.bone->localToWorldMatrix());
+                if (part.bone) {
+                    addCaster(*body, pose, part.mesh, part.bone->localToWorldMatrix(), bounds,
+                              true);
+                }
             }
         } else if (auto* terrain = dynamic_cast<ChunkedTerrain*>(renderer)) {
-            const Matrix4x4 model = terrain->transform().localToWorldMatrix();
             for (const TerrainChunk& chunk : terrain->chunks()) {
-                if (!reach.Intersects(TransformBounds(chunk.bounds, terrain->transform()))) continue;
-                addCaster(chunk.levels.back(), model);
+                const Bounds world = TransformBounds(chunk.bounds, terrain->transform());
+                if (reach.Intersects(world)) {
+                    addCaster(*terrain, pose, chunk.levels.back(), pose, world, false);
+                }
             }
         }
     }
-    // Depth needs no order: each mesh's casters are one draw.
-    std::stable_sort(casters.begin(), casters.end(),
-                     [](const Caster& a, const Caster& b) { return a.mesh < b.mesh; });
-    instances_.Clear();
-    for (const Caster& caster : casters) instances_.Add(caster.model);
-    instances_.Upload();
-    for (std::size_t i = 0; i < casters.size();) {
-        std::size_t end = i + 1;
-        while (end < casters.size() && casters[end].mesh == casters[i].mesh) ++end;
-        const GpuMesh& mesh = *casters[i].mesh;
-        const auto count = static_cast<GLsizei>(end - i);
-        glBindVertexArray(mesh.vertexArray);
-        instances_.Attach(static_cast<int>(i));
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
-        ++stats.drawCalls;
-        stats.triangles += mesh.indexCount / 3 * count;
-        i = end;
-    }
-    glBindVertexArray(0);
-    shadowMap_.End();
+    const SunShadows::Result drawn = sunShadows_.Draw(casters, depth_, instances_);
+    stats.drawCalls += drawn.drawCalls;
+    stats.triangles += drawn.triangles;
+    stats.settledShadowsRedrawn = drawn.settledRedrawn;
     stats.shadows = true;
 }
 
@@ -289,7 +276,7 @@ void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjectio
                             const Lighting& lighting, std::vector<DrawItem>& opaque,
                             std::vector<DrawItem>& transparent, RenderStats& stats) {
     const Frustum frustum(viewProjection);
-    const Frustum shadowVolume(shadowMap_.lightViewProjection());
+    const Frustum shadowVolume(sunShadows_.lightViewProjection());
     const bool shadows = lighting.shadows != ShadowFilter::kNone;
     const Vector3 eye = camera.transform().position();
     auto add = [&](Renderer& renderer, const GpuMesh* mesh, const Matrix4x4& model, float distance,
@@ -465,9 +452,9 @@ void WorldRenderer::SetFrameUniforms(ShaderProgram& program, const Lighting& lig
     program.Set("uHighTex", 1);
     program.Set("uShadowMap", kShadowUnit);
     program.Set("uShadowStrength", lighting.shadowStrength);
-    program.Set("uShadowMatrix", shadowMap_.lightViewProjection());
+    program.Set("uShadowMatrix", sunShadows_.lightViewProjection());
     program.Set("uShadowTexel",
-                shadowMap_.resolution() > 0 ? 1.0f / shadowMap_.resolution() : 0.0f);
+                sunShadows_.resolution() > 0 ? 1.0f / sunShadows_.resolution() : 0.0f);
     const int points = static_cast<int>(lighting.pointPositions.size());
     program.Set("uPointCount", points);
     if (points > 0) {
@@ -485,7 +472,7 @@ void WorldRenderer::DrawItems(const std::vector<DrawItem>& items, const Lighting
     if (items.empty()) return;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D,
-                  lighting.shadows != ShadowFilter::kNone ? shadowMap_.depthTexture() : 0);
+                  lighting.shadows != ShadowFilter::kNone ? sunShadows_.depthTexture() : 0);
     instances_.Clear();
     for (const DrawItem& item : items) instances_.Add(item.model);
     instances_.Upload();

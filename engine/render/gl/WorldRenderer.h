@@ -16,7 +16,7 @@
 #include "engine/render/gl/BillboardBatch.h"
 #include "engine/render/gl/InstanceBuffer.h"
 #include "engine/render/gl/ShaderProgram.h"
-#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SunShadows.h"
 #include "engine/render/gl/SurfacePrograms.h"
 
 namespace fp {
@@ -38,6 +38,7 @@ struct RenderStats {
     int triangles = 0;
     int culled = 0;         // renderers or terrain chunks skipped as out of view
     bool shadows = false;   // a shadow map was drawn this frame
+    bool settledShadowsRedrawn = false;  // the cached shadows of casters that stay put
 };
 
 class WorldRenderer {
@@ -106,8 +107,7 @@ private:
     ShaderProgram sky_;
     ShaderProgram billboard_;
     GLuint emptyVertexArray_ = 0;
-    ShadowMap shadowMap_;
-    bool shadowReady_ = false;
+    SunShadows sunShadows_;
     BillboardBatch batch_;
     InstanceBuffer instances_;
     std::vector<Renderer*> renderers_;  // this frame's

@@ -16,6 +16,12 @@ constexpr int kCx = GlFixture::kWidth / 2, kCy = GlFixture::kHeight / 2;
 
 class WorldRender : public GlFixture {};
 
+// The brightness of the frame around where a world point is seen.
+float LumaAt(const CapturedFrame& frame, const Camera& camera, Vector3 world) {
+    const Vector3 p = camera.WorldToScreenPoint(world);
+    return Luma(frame.Average(int(p.x) - 2, int(p.y) - 2, int(p.x) + 2, int(p.y) + 2));
+}
+
 // A cube turned 45 degrees shows two faces; the sun comes from the right.
 TEST_F(WorldRender, TheSunLitSideOfACubeIsBrighterThanTheOther) {
     Scene scene;
@@ -134,6 +140,70 @@ TEST_F(WorldRender, ShadowsFollowTheQualityCapAndDistance) {
         } else {
             EXPECT_NEAR(dark, lit, 0.03f) << int(c.cap) << " at " << c.distance;
         }
+    }
+}
+
+// The box of the test above moves over the floor, stops, then the camera and the sun move: its
+// shadow is always under it and never left where it was, and the cached shadows of what stays
+// put are redrawn only when something they show changed.
+TEST_F(WorldRender, ShadowsFollowWhatMovesAndTheCacheOnlyRedrawsForChanges) {
+    QualitySettings::SetShadowCap(LightShadows::kSoft);
+    QualitySettings::SetShadowDistance(50);
+    const Vector3 spots[] = {{2.5f, 0, 0}, {-2.5f, 0, 0}, {0, 0, 2.5f}};
+    struct Step {
+        int boxAt;  // index into spots
+        Vector3 cameraNudge;
+        Vector3 sun;
+        bool redrawn;
+    };
+    const Vector3 sun{0.1f, -1, 0.05f}, turnedSun{0.3f, -1, 0.05f};
+    const Step steps[] = {
+        {0, {}, sun, true},                // first frame of the scene
+        {1, {}, sun, true},                // the box leaves the settled casters, drawn as it moves
+        {2, {}, sun, false},               // still moving: only the moving layer changes
+        {2, {}, sun, true},                // it stopped: settled again where it stands
+        {2, {0.2f, 0, 0.1f}, sun, false},  // a small camera move stays inside the cached volume
+        {2, {0.2f, 0, 0.1f}, turnedSun, true},
+    };
+    Scene scene;
+    Camera& camera = AddCamera(scene, {0, 6, -6}, {0, 0, 0});
+    Light& light = AddSun(scene, sun);
+    light.shadows = LightShadows::kSoft;
+    AddMesh(scene, Mesh::Box({20, 0.2f, 20}), MakeMaterial(Color::White()), {0, -0.1f, 0});
+    MeshRenderer& box = AddMesh(scene, Mesh::Box({1.5f, 1.5f, 1.5f}), MakeMaterial(Color::White()));
+    int index = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE("step " + std::to_string(index++));
+        box.transform().SetPosition(spots[step.boxAt] + Vector3{0, 1.5f, 0});
+        camera.transform().SetPosition(Vector3{0, 6, -6} + step.cameraNudge);
+        light.transform().SetRotation(Quaternion::LookRotation(step.sun));
+        const CapturedFrame frame = Draw(scene);
+        EXPECT_EQ(renderer().stats().settledShadowsRedrawn, step.redrawn);
+        const float lit = LumaAt(frame, camera, {0, 0, -2.5f});
+        for (int spot = 0; spot < 3; ++spot) {
+            const float luma = LumaAt(frame, camera, spots[spot]);
+            if (spot == step.boxAt) {
+                EXPECT_LT(luma, lit - 0.3f) << "no shadow under the box at spot " << spot;
+            } else {
+                EXPECT_NEAR(luma, lit, 0.03f) << "a shadow left at spot " << spot;
+            }
+        }
+    }
+}
+
+// A new scene reuses nothing of the last one's cached shadows, even at the same addresses.
+TEST_F(WorldRender, ANewSceneCastsItsOwnShadows) {
+    QualitySettings::SetShadowCap(LightShadows::kSoft);
+    QualitySettings::SetShadowDistance(50);
+    for (const float x : {2.5f, -2.5f}) {
+        Scene scene;
+        Camera& camera = AddCamera(scene, {0, 6, -6}, {0, 0, 0});
+        AddSun(scene, {0.1f, -1, 0.05f}).shadows = LightShadows::kSoft;
+        AddMesh(scene, Mesh::Box({20, 0.2f, 20}), MakeMaterial(Color::White()), {0, -0.1f, 0});
+        AddMesh(scene, Mesh::Box({1.5f, 1.5f, 1.5f}), MakeMaterial(Color::White()), {x, 1.5f, 0});
+        const CapturedFrame frame = Draw(scene);
+        EXPECT_LT(LumaAt(frame, camera, {x, 0, 0}), LumaAt(frame, camera, {-x, 0, 0}) - 0.3f)
+            << "box at " << x;
     }
 }
 
