@@ -31,7 +31,11 @@ public:
         ++version_;
     }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    // Euler already gives a unit rotation: no normalising on the hot path of spinning props.
+    void SetLocalEulerAngles(Vector3 degrees) {
+        localRotation_ = Quaternion::Euler(degrees);
+        ++version_;
+    }
 
     // Bumped by every write of the local values and by re-parenting, so a reader that keeps the
     // versions of a transform and its parents knows the world pose is unchanged while they match.
