@@ -1,0 +1,45 @@
+#pragma once
+// A character's death, take-damage and attack-begin effects: made once from their templates
+// (each may be absent), kept hidden below the character, and switched on when needed. Switching
+// an effect off and on restarts it.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Template.h"
+
+namespace fp {
+
+class Entity;
+class Transform;
+
+class ActionEffectHandler : public Component {
+public:
+    // --- Authored ---
+    Template deathEffectTemplate;
+    Template takeDamageEffectTemplate;
+    Template attackBeginEffectTemplate;
+    Ref<Transform> effectsParentTransform;  // or given at initialisation
+
+    // --- Run time ---
+    Ref<Entity> deathEffect;
+    Ref<Entity> takeDamageEffect;
+    Ref<Entity> attackBeginEffect;
+    float sfxVolume = 1;
+
+    void Init(float sfxVolume);
+    void Init(Transform& effectsParentTransform, float sfxVolume);
+    // The hidden instance, or none when the template is absent.
+    Ref<Entity> InitEffect(const Template& effectTemplate);
+    void ResetEffects();
+    void ResetEffect(const Ref<Entity>& effect);
+    void DisableEffects();
+    void DisableEffect(const Ref<Entity>& effect);
+    bool CanPlayDeathEffect() const;
+    void PlayDeathEffect(Transform* effectsParent);
+    void PlayTakeDamageEffect();
+    void PlayAttackBeginEffect();
+
+private:
+    static void Restart(const Ref<Entity>& effect);
+};
+
+}  // namespace fp
