@@ -233,22 +233,31 @@ Template IceBallTemplate() {
 Template ElectricityTemplate() {
     return {kElectricity, [](Entity& root) {
                 root.AddComponent<Propeller>();
-                root.AddComponent<ArcBolt>();
+                auto& arcBolt = root.AddComponent<ArcBolt>();
+                AddMesh(Child(root, "Orb"), Mesh::Sphere(0.16f, 12, 8),
+                        Glow("Orb", {0.85f, 0.95f, 1.0f, 1}));
+                AddMesh(Child(root, "OrbHalo"), Mesh::Sphere(0.32f, 12, 8),
+                        Glow("OrbHalo", {0.3f, 0.45f, 1.0f, 0.5f}));
                 Entity& strike = Child(root, "Strike");
                 AddLight(strike, {0.55f, 0.7f, 1.0f, 1}, 0.6f, 8);
                 auto& bolts = strike.AddComponent<LightningStrike>();
-                bolts.boltHeight = 2.2f;
+                arcBolt.strike = bolts;
+                // From the orb down to the ground just ahead of it.
+                bolts.boltHeight = 1.2f;
                 bolts.boltSegments = 7;
-                bolts.boltJitter = 0.6f;
-                bolts.boltLife = 0.12f;
+                bolts.boltJitter = 0.7f;
+                bolts.boltLife = 0.16f;
                 bolts.flashIntensity = 3;
                 bolts.flashDuration = 0.1f;
                 bolts.flickers = 1;
                 bolts.thunderClip = Crackle();
                 strike.AddComponent<AudioSource>().SetPlayOnStart(false);
                 // Bolts are kept in world space; the ribbons are drawn from a root-level mesh.
-                AddMesh(Child(root, "Ribbons"), std::make_shared<Mesh>("ArcBolt"),
-                        Glow("Arc", {0.7f, 0.85f, 1.0f, 1}));
+                auto arc = Glow("Arc", {0.75f, 0.9f, 1.0f, 1});
+                arc->doubleSided = true;  // each ribbon shows from both sides
+                Entity& ribbons = Child(root, "Ribbons");
+                AddMesh(ribbons, std::make_shared<Mesh>("ArcBolt"), arc);
+                arcBolt.ribbons = ribbons.GetComponent<MeshFilter>();
                 Emission sparks;
                 sparks.color = {0.6f, 0.8f, 1.0f, 1};
                 sparks.rate = 60;
