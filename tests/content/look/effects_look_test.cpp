@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "content/effects/EffectTemplates.h"
@@ -12,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderSettings.h"
+#include "game/effects/ActionEffectHandler.h"
 #include "game/effects/MagicBall.h"
 #include "game/effects/Projectile.h"
 #include "game/effects/Propeller.h"
@@ -123,6 +125,62 @@ TEST_F(EffectsLookTest, TheArcIsABrightBlueCrackleAndTheMushroomIsRed) {
     EXPECT_GT(Luma(bolts), 0.2f);
     const Color cap = Around(frame, mushroom.transform().position(), 1);
     EXPECT_GT(cap.r, cap.g + 0.15f);
+}
+
+TEST_F(EffectsLookTest, CharacterEffectsShowInTheirOwnColours) {
+    struct Case {
+        const char* what;
+        std::function<Vector3(Scene&, Transform&)> play;  // returns where to look
+        std::function<bool(Color)> looksRight;
+        float after;  // seconds
+    };
+    const Case cases[] = {
+        {"golden aura",
+         [](Scene& scene, Transform& at) {
+             scene.Instantiate(fx::kInvincibilityAura, &at);
+             return at.position() + Vector3{0, 1.6f, 0};
+         },
+         [](Color c) { return c.r > c.b + 0.15f && c.g > c.b + 0.1f && Luma(c) > 0.3f; }, 1.0f},
+        {"teleport column",
+         [](Scene& scene, Transform& at) {
+             // Made where it plays: its particles are born in world space as it turns on.
+             scene.Instantiate(*scene.resources().FindTemplate(fx::kTeleport), at.position(),
+                               Quaternion::Identity());
+             return at.position() + Vector3{0, 1.5f, 0};
+         },
+         [](Color c) { return c.b > c.g && Luma(c) > 0.25f; }, 0.3f},
+        {"hit sparks",
+         [](Scene&, Transform& at) {
+             auto& handler = fx::AddActionEffects(at.entity());
+             handler.Init(at, 1);
+             handler.PlayTakeDamageEffect();
+             return at.position() + Vector3{0, 0.3f, 0.2f};
+         },
+         [](Color c) { return c.r > c.b && Luma(c) > 0.25f; }, 0.08f},
+        {"death smoke and motes",
+         [](Scene&, Transform& at) {
+             auto& handler = fx::AddActionEffects(at.entity());
+             handler.Init(at, 1);
+             handler.PlayDeathEffect(&at);
+             return at.position() + Vector3{0, 0.2f, 0};
+         },
+         [](Color c) { return Luma(c) > 0.12f; }, 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        Build(scene);
+        Entity& character = scene.CreateEntity("Character");
+        character.transform().SetPosition({0, 0, 7});
+        const Vector3 look = c.play(scene, character.transform());
+        const Color before = Around(Draw(scene), look, 6);
+        scene.Advance(c.after, 0.02f);
+        std::string file = c.what;
+        for (char& ch : file) ch = ch == ' ' ? '_' : ch;
+        const Color seen = Around(Shot(scene, file), look, 6);
+        EXPECT_TRUE(c.looksRight(seen)) << seen.r << " " << seen.g << " " << seen.b;
+        EXPECT_GT(Luma(seen), Luma(before) + 0.05f);
+    }
 }
 
 }  // namespace
