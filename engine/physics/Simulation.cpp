@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,11 @@ bool ChildShapesInteract(const btCollisionShape* first, const btCollisionShape* 
     const auto* b = static_cast<const ColliderEntry*>(second->getUserPointer());
     if (!a || !b || !a->matrix) return true;
     return a->matrix->Collide(a->layer, b->layer);
+}
+
+// The bouncier surface wins, so a bouncy ball bounces off dead ground (Bullet would multiply).
+btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
 }
 
 float BulletDamping(float drag, float dt) {
@@ -80,6 +86,7 @@ Simulation::Simulation()
     // Stateless: it only reads the entries the shapes point to.
     gCompoundChildShapePairCallback = &ChildShapesInteract;
     gCompoundCompoundChildShapePairCallback = &ChildShapesInteract;
+    gCalculateCombinedRestitutionCallback = &CombinedRestitution;
 }
 
 Simulation::~Simulation() { Clear(); }
@@ -204,8 +211,11 @@ void Simulation::ApplySettings(BodyEntry& b) {
 
 Vector3 Simulation::Velocity(const BodyEntry& b) const { return FromBt(b.body->getLinearVelocity()); }
 
+// Between a change to the component (kinematic switch, mass) and the next sync, the entry and
+// Bullet's mass properties are stale: the component decides, so a body made dynamic and pushed
+// in the same frame (a throw) keeps its push.
 void Simulation::SetVelocity(BodyEntry& b, Vector3 velocity) {
-    if (b.kinematic) return;
+    if (b.rigidbody->isKinematic()) return;
     b.body->setLinearVelocity(ToBt(velocity) * b.body->getLinearFactor());
     if (velocity.SqrMagnitude() != 0) b.body->activate(true);
 }
@@ -213,16 +223,22 @@ void Simulation::SetVelocity(BodyEntry& b, Vector3 velocity) {
 Vector3 Simulation::AngularVelocity(const BodyEntry& b) const { return FromBt(b.body->getAngularVelocity()); }
 
 void Simulation::SetAngularVelocity(BodyEntry& b, Vector3 velocity) {
-    if (b.kinematic) return;
+    if (b.rigidbody->isKinematic()) return;
     b.body->setAngularVelocity(ToBt(velocity) * b.body->getAngularFactor());
     if (velocity.SqrMagnitude() != 0) b.body->activate(true);
 }
 
 void Simulation::AddForce(BodyEntry& b, Vector3 force, ForceMode mode) {
-    if (b.kinematic) return;
+    if (b.rigidbody->isKinematic()) return;
     btRigidBody& body = *b.body;
     const btVector3 f = ToBt(force);
     const float mass = std::max(b.rigidbody->mass(), 1e-4f);
+    if (b.dirty && (mode == ForceMode::kImpulse || mode == ForceMode::kVelocityChange)) {
+        // Bullet's mass is not rebuilt yet; the rebuild keeps the velocity.
+        body.setLinearVelocity(body.getLinearVelocity() + (mode == ForceMode::kImpulse ? f / mass : f));
+        body.activate(true);
+        return;
+    }
     switch (mode) {
         case ForceMode::kForce: body.applyCentralForce(f); break;
         case ForceMode::kAcceleration: body.applyCentralForce(f * mass); break;
