@@ -93,8 +93,32 @@ public:
     float ModelYPos() const { return targetModelYPos; }
     void SetModelYPos(float value) { targetModelYPos = value; }
 
-    // --- Abilities the movement needs (steering ends a meal) ---
-    void EndEat();
+    // --- Combat and abilities (PlayerActionsCombat.cpp) ---
+    // The creature colliders within reach; empty when dead.
+    std::vector<Collider*> Attack();
+    // The hit animation, unless the damage killed the player.
+    void ApplyDamage(bool isDead);
+    void Die();
+    // Invincibility at once; the other spells leave at the throw clip's "Throw" event.
+    void ApplyMagic(MagicType magicType, float damageValue);
+    void LaunchMushroom();
+    void StartEat();
+    void EndEat();  // also when steering ends a meal
+    void StartDrink();
+    void EndDrink();
+    void Port(Vector3 pos);
+    void ShowWaterSpellEffect(bool playingAtGameStart);
+    void UnlockWeapon();
+    void ShowIdleEffect();
+    void ShowSmokeEffect();
+    void HideSmokeEffect();
+
+    // A spell or mushroom cast whose throw event has not come yet.
+    struct PendingThrow {
+        bool isMushroom = false;
+        MagicType magicType = MagicType::kFireball;
+        float damageValue = 0;
+    };
 
     void OnContactEnter(const Contact& contact) override;
 
@@ -181,7 +205,8 @@ public:
     std::shared_ptr<Material> invincibleMat;
     float invincibleTime = 4;
     std::vector<Ref<SkinnedBodyRenderer>> myRenderers;
-    std::vector<std::shared_ptr<Material>> myMats;
+    std::vector<std::shared_ptr<Material>> myMats;  // saved from myMatsRenderers, index by index
+    std::vector<Ref<SkinnedBodyRenderer>> myMatsRenderers;
     MagicType currentMagicType = MagicType::kFireball;
     float magicDamageValue = 0;
     Template fireBallTemplate;
@@ -190,6 +215,7 @@ public:
     Template mushroomTemplate;
     Ref<Transform> throwTransform;
     Ref<Transform> lookingAtTransform;
+    std::vector<PendingThrow> pendingThrows;  // released together at the next throw event
 
 protected:
     void OnFrame() override;
@@ -220,6 +246,23 @@ private:
     void RunBeforeStep();
 
     bool IsMovingSlowly() const;
+
+    // The character effects of the player's entity, when it has a handler.
+    void StartEffectsHandler(Transform* effectsParent);
+    void StopEffectsHandler();
+    void ApplyInvincibility();
+    void TurnOffInvincibility();
+    void ApplyThrowingItem(MagicType magicType, float damageValue);
+    // The stance every throw and attack shares: still, at attack height, slowed down.
+    void EnterThrowStance(const char* trigger);
+    void OnThrow();
+    void ApplyThrowEffect(const PendingThrow& cast);
+    void OnLaunchMushroom();
+    void OnAttackComplete();
+    void ListenForAttackComplete();
+    void RestartEffect(Entity* effect);
+    // Colliders of enemyLayer within radius of the centre of the capsule's bounds.
+    std::vector<Collider*> EnemiesAround(float radius);
 };
 
 }  // namespace fp

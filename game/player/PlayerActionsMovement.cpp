@@ -112,6 +112,7 @@ void PlayerActions::Init(LayerMask terrainMask, LayerMask enemyMask, float volum
                                       modelDetails->attackEffectParentTransform.Get());
         canShowWaterTrail = modelDetails->canShowWaterTrail;
     }
+    StartEffectsHandler(modelDetails ? modelDetails->actionEffectsParentTransform.Get() : nullptr);
 }
 
 void PlayerActions::InitModelItems(PlayerModelDetails& modelDetails) {
@@ -184,6 +185,7 @@ void PlayerActions::OnDestroy() {
     OnShowDrinkButton.Reset();
     OnApplyMagicDamage.Clear();
     RemoveAnimatorGenericEvents();
+    StopEffectsHandler();
 }
 
 // --- Steering -------------------------------------------------------------------------------
@@ -265,12 +267,6 @@ bool PlayerActions::SetFastRun(bool isRunningFast) {
 bool PlayerActions::SetDrink(bool canDrink) {
     isDrinking = canDrink;
     return myState == PlayerState::kIdle;
-}
-
-void PlayerActions::EndEat() {
-    if (myState != PlayerState::kIdle && myState != PlayerState::kEating) return;
-    BecomeIdle();
-    OnStopEatSound();
 }
 
 void PlayerActions::LookAt(Transform& target) {
