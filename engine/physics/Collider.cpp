@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <algorithm>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,6 +14,13 @@ void Collider::OnEnable() { scene().EnsureSystem<PhysicsWorld>().Register(*this)
 
 void Collider::OnDisable() {
     if (world_) world_->Unregister(*this);
+}
+
+void Collider::SetMaterial(PhysicsMaterial material) {
+    material_.friction = std::max(material.friction, 0.0f);
+    material_.bounciness = std::clamp(material.bounciness, 0.0f, 1.0f);
+    // The world rebuilds what it made from this collider, body included.
+    MarkShapeChanged();
 }
 
 Bounds Collider::bounds() const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/math/Bounds.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 namespace fp {
 
@@ -22,6 +23,10 @@ public:
 
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+
+    const PhysicsMaterial& material() const { return material_; }
+    // Negative values are clamped to 0 and bounciness to at most 1.
+    void SetMaterial(PhysicsMaterial material);
 
     // World-space box around the shape as the physics world has it now.
     Bounds bounds() const;
@@ -44,6 +49,7 @@ protected:
 private:
     friend class PhysicsWorld;
     bool isTrigger_ = false;
+    PhysicsMaterial material_;
     std::uint64_t shapeVersion_ = 0;
     PhysicsWorld* world_ = nullptr;         // while registered
     detail::ColliderEntry* entry_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,11 @@ bool ChildShapesInteract(const btCollisionShape* first, const btCollisionShape* 
     const auto* b = static_cast<const ColliderEntry*>(second->getUserPointer());
     if (!a || !b || !a->matrix) return true;
     return a->matrix->Collide(a->layer, b->layer);
+}
+
+// The bouncier surface wins, so a bouncy ball bounces off dead ground (Bullet would multiply).
+btScalar CombinedRestitution(const btCollisionObject* a, const btCollisionObject* b) {
+    return std::max(a->getRestitution(), b->getRestitution());
 }
 
 float BulletDamping(float drag, float dt) {
@@ -80,6 +86,7 @@ Simulation::Simulation()
     // Stateless: it only reads the entries the shapes point to.
     gCompoundChildShapePairCallback = &ChildShapesInteract;
     gCompoundCompoundChildShapePairCallback = &ChildShapesInteract;
+    gCalculateCombinedRestitutionCallback = &CombinedRestitution;
 }
 
 Simulation::~Simulation() { Clear(); }

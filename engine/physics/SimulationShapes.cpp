@@ -173,6 +173,8 @@ void Simulation::RebuildCollider(ColliderEntry& e) {
     if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     object.setCollisionFlags(flags);
     object.forceActivationState(DISABLE_DEACTIVATION);
+    object.setFriction(c.material().friction);
+    object.setRestitution(c.material().bounciness);
     e.info = ObjectInfo{};
     e.info.body = e.body;
     e.info.collider = &e;
@@ -244,6 +246,9 @@ void Simulation::RebuildBody(BodyEntry& b) {
     }
     b.centerInverse = b.centerFrame.inverse();
     body.setCollisionShape(shape);
+    const PhysicsMaterial material = b.solids.empty() ? PhysicsMaterial{} : b.solids.front()->collider->material();
+    body.setFriction(material.friction);
+    body.setRestitution(material.bounciness);
 
     if (b.kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));

@@ -10,6 +10,7 @@ namespace fp {
 
 void ActionEffectHandler::Init(float volume) {
     sfxVolume = volume;
+    std::erase_if(homes_, [](const HomePose& home) { return !home.effect; });
     deathEffect = InitEffect(deathEffectTemplate);
     takeDamageEffect = InitEffect(takeDamageEffectTemplate);
     attackBeginEffect = InitEffect(attackBeginEffectTemplate);
@@ -42,12 +43,20 @@ Ref<Entity> ActionEffectHandler::InitEffect(const Template& effectTemplate) {
     for (AudioSource* source : effect.GetComponentsInChildren<AudioSource>(true))
         source->SetVolume(sfxVolume);
     effect.SetActive(false);
+    homes_.push_back({&effect, localPosition, localEuler});
     return &effect;
 }
 
 void ActionEffectHandler::ResetEffect(const Ref<Entity>& effect) {
     if (!effect) return;
-    effect->transform().SetParent(effectsParentTransform.Get(), false);
+    Transform& t = effect->transform();
+    t.SetParent(effectsParentTransform.Get(), false);
+    for (const HomePose& home : homes_) {
+        if (home.effect != effect) continue;
+        t.SetLocalPosition(home.localPosition);
+        t.SetLocalEulerAngles(home.localEulerAngles);
+        t.SetLocalScale(Vector3::Zero());
+    }
     effect->SetActive(false);
 }
 
@@ -74,7 +83,8 @@ bool ActionEffectHandler::CanPlayDeathEffect() const {
 void ActionEffectHandler::PlayDeathEffect(Transform* effectsParent) {
     if (!deathEffect) return;
     deathEffect->SetActive(true);
-    deathEffect->transform().SetParent(effectsParent, false);
+    // Keeps its place in the world: it stands where the character was when the model hides.
+    deathEffect->transform().SetParent(effectsParent);
 }
 
 void ActionEffectHandler::PlayTakeDamageEffect() {

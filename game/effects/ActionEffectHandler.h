@@ -2,9 +2,12 @@
 // A character's death, take-damage and attack-begin effects: made once from their templates
 // (each may be absent), kept hidden below the character, and switched on when needed. Switching
 // an effect off and on restarts it.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Template.h"
+#include "engine/core/math/Vector3.h"
 
 namespace fp {
 
@@ -39,7 +42,16 @@ public:
     void PlayAttackBeginEffect();
 
 private:
+    // Where an instance sits below the parent when hidden; the death effect leaves it.
+    struct HomePose {
+        Ref<Entity> effect;
+        Vector3 localPosition;
+        Vector3 localEulerAngles;
+    };
+
     static void Restart(const Ref<Entity>& effect);
+
+    std::vector<HomePose> homes_;
 };
 
 }  // namespace fp
