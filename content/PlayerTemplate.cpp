@@ -1,5 +1,6 @@
 #include "content/PlayerTemplate.h"
 
+#include "content/effects/EffectTemplates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -37,6 +38,15 @@ void AddActionDetails(Entity& player) {
     Scene& scene = player.scene();
     Entity& holder = scene.CreateEntity("ActionDetails", &player.transform());
     auto& details = holder.AddComponent<PlayerActionDetails>();
+    // The spells and the mushroom as the resource store holds them.
+    auto authored = [&scene](const char* name) {
+        const Template* recipe = scene.resources().FindTemplate(name);
+        return recipe ? *recipe : Template{};
+    };
+    details.fireBallTemplate = authored(effects::kFireball);
+    details.iceBallTemplate = authored(effects::kIceBall);
+    details.electricityTemplate = authored(effects::kElectricity);
+    details.mushroomTemplate = authored(effects::kTamingMushroom);
 
     Entity& smoke = scene.CreateEntity("LavaSmoke", &holder.transform());
     smoke.SetActive(false);

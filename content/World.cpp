@@ -2,6 +2,7 @@
 
 #include "content/Interface.h"
 #include "content/Sprites.h"
+#include "content/effects/EffectTemplates.h"
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
 #include "content/PlayerTemplate.h"
@@ -129,6 +130,7 @@ void RegisterResources(Scene& scene) {
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
     RegisterSprites(scene.resources());
     RegisterHudIcons(scene.resources());
+    effects::RegisterEffectTemplates(scene.resources());
 }
 
 void BuildWorld(Scene& scene) {

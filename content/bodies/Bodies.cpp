@@ -7,6 +7,7 @@
 #include "content/bodies/BodyClips.h"
 #include "content/bodies/BodyMeshes.h"
 #include "content/bodies/PlayerAnimator.h"
+#include "content/effects/EffectTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/math/Math.h"
@@ -100,6 +101,7 @@ Template QuadrupedTemplate(const Species& species, const Controller& controller)
                 details.attackEffectParentTransform = details.throwTransform;
                 details.actionEffectsParentTransform = Ref<Transform>(builder.BoneOf(bones::kBody));
                 details.myRenderers = builder.PaintedRenderers();
+                effects::AddActionEffects(root);
                 if (species.withCollar) {
                     const float neck = std::max(s.headRadius * 0.7f, s.bodyRadius * 0.45f);
                     details.weapon = Ref<Entity>(MakeCollar(builder, neck));
@@ -134,6 +136,7 @@ Template BirdTemplate(const Bird& bird, const Controller& controller) {
                 details.attackEffectParentTransform = details.throwTransform;
                 details.actionEffectsParentTransform = Ref<Transform>(builder.BoneOf(bones::kBody));
                 details.myRenderers = builder.PaintedRenderers();
+                effects::AddActionEffects(root);
             }};
 }
 

@@ -209,8 +209,11 @@ void Simulation::ApplySettings(BodyEntry& b) {
 
 Vector3 Simulation::Velocity(const BodyEntry& b) const { return FromBt(b.body->getLinearVelocity()); }
 
+// Between a change to the component (kinematic switch, mass) and the next sync, the entry and
+// Bullet's mass properties are stale: the component decides, so a body made dynamic and pushed
+// in the same frame (a throw) keeps its push.
 void Simulation::SetVelocity(BodyEntry& b, Vector3 velocity) {
-    if (b.kinematic) return;
+    if (b.rigidbody->isKinematic()) return;
     b.body->setLinearVelocity(ToBt(velocity) * b.body->getLinearFactor());
     if (velocity.SqrMagnitude() != 0) b.body->activate(true);
 }
@@ -218,16 +221,22 @@ void Simulation::SetVelocity(BodyEntry& b, Vector3 velocity) {
 Vector3 Simulation::AngularVelocity(const BodyEntry& b) const { return FromBt(b.body->getAngularVelocity()); }
 
 void Simulation::SetAngularVelocity(BodyEntry& b, Vector3 velocity) {
-    if (b.kinematic) return;
+    if (b.rigidbody->isKinematic()) return;
     b.body->setAngularVelocity(ToBt(velocity) * b.body->getAngularFactor());
     if (velocity.SqrMagnitude() != 0) b.body->activate(true);
 }
 
 void Simulation::AddForce(BodyEntry& b, Vector3 force, ForceMode mode) {
-    if (b.kinematic) return;
+    if (b.rigidbody->isKinematic()) return;
     btRigidBody& body = *b.body;
     const btVector3 f = ToBt(force);
     const float mass = std::max(b.rigidbody->mass(), 1e-4f);
+    if (b.dirty && (mode == ForceMode::kImpulse || mode == ForceMode::kVelocityChange)) {
+        // Bullet's mass is not rebuilt yet; the rebuild keeps the velocity.
+        body.setLinearVelocity(body.getLinearVelocity() + (mode == ForceMode::kImpulse ? f / mass : f));
+        body.activate(true);
+        return;
+    }
     switch (mode) {
         case ForceMode::kForce: body.applyCentralForce(f); break;
         case ForceMode::kAcceleration: body.applyCentralForce(f * mass); break;

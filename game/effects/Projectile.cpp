@@ -25,6 +25,8 @@ void Projectile::Throw(Transform& playerTransform, float force) {
     myCollider = GetComponent<BoxCollider>();
     myRigidbody = GetComponent<Rigidbody>();
     LaunchThrown(*this, myRigidbody.Get(), playerTransform, force);
+    if (myRigidbody && launchSpin.SqrMagnitude() > 0)
+        myRigidbody->SetAngularVelocity(playerTransform.TransformDirection(launchSpin));
     Invoke("EnableCollider", kColliderDelay, &Projectile::EnableCollider);
     // An untaken mushroom must not lie about for the rest of the run.
     scene().Destroy(entity(), lifetime);

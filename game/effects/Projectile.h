@@ -3,6 +3,7 @@
 // to rest. Tameable animals take it up when it touches them; otherwise it goes after `lifetime`.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/math/Vector3.h"
 
 namespace fp {
 
@@ -21,6 +22,9 @@ public:
     float lifetime = 20.0f;
     // Below this speed (units per second) a thrown mushroom counts as resting.
     float restSpeed = 0.05f;
+    // Spin given at the throw, radians per second about the thrower's axes ((8, 0, 0) turns it
+    // end over end); none by default.
+    Vector3 launchSpin{0, 0, 0};
 
     // --- Run time ---
     Ref<BoxCollider> myCollider;
