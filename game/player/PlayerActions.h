@@ -247,8 +247,8 @@ private:
 
     bool IsMovingSlowly() const;
 
-    // The character effects of the player's entity, when it has a handler.
-    void StartEffectsHandler(Transform* effectsParent);
+    // The character effects of the player's entity, or else of the body, when there is a handler.
+    void StartEffectsHandler(PlayerModelDetails& modelDetails);
     void StopEffectsHandler();
     void ApplyInvincibility();
     void TurnOffInvincibility();

@@ -17,6 +17,7 @@
 #include "game/effects/Propeller.h"
 #include "game/player/AnimatorEvents.h"
 #include "game/player/PlayerActions.h"
+#include "game/player/PlayerModelDetails.h"
 #include "game/player/PlayerRider.h"
 
 namespace fp {
@@ -45,9 +46,12 @@ bool RenderersMatch(const std::vector<Ref<SkinnedBodyRenderer>>& a,
 
 // --- Character effects ----------------------------------------------------------------------
 
-void PlayerActions::StartEffectsHandler(Transform* effectsParent) {
+void PlayerActions::StartEffectsHandler(PlayerModelDetails& modelDetails) {
     effectsHandler = GetComponent<ActionEffectHandler>();
+    // Bodies that creatures and tamed animals share carry their effects themselves.
+    if (!effectsHandler) effectsHandler = modelDetails.GetComponent<ActionEffectHandler>();
     if (!effectsHandler) return;
+    Transform* effectsParent = modelDetails.actionEffectsParentTransform.Get();
     if (effectsParent) {
         effectsHandler->Init(*effectsParent, sfxVolume);
     } else {

@@ -112,7 +112,6 @@ void PlayerActions::Init(LayerMask terrainMask, LayerMask enemyMask, float volum
                                       modelDetails->attackEffectParentTransform.Get());
         canShowWaterTrail = modelDetails->canShowWaterTrail;
     }
-    StartEffectsHandler(modelDetails ? modelDetails->actionEffectsParentTransform.Get() : nullptr);
 }
 
 void PlayerActions::InitModelItems(PlayerModelDetails& modelDetails) {
@@ -156,6 +155,8 @@ void PlayerActions::InitModelItems(PlayerModelDetails& modelDetails) {
     for (SphereCollider* sphere : entity().GetComponentsInChildren<SphereCollider>(true)) {
         sphere->transform().SetLocalScale(sphereScale);
     }
+    // A swapped-in body brings its own effects; the old ones went with the old body.
+    StartEffectsHandler(modelDetails);
 }
 
 void PlayerActions::RemoveAnimatorGenericEvents() {

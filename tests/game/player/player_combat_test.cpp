@@ -179,7 +179,8 @@ TEST_F(PlayerCombat, DeathFreezesTheBodyAndStopsTheRiderHiddenWithTheModel) {
     // The rider sits inside the model, which the death effect hides.
     Entity& rider = scene.CreateEntity("Rider", &rig.model->transform());
     auto& riderFigure = rider.AddComponent<RecordingRider>();
-    auto& effects = rig.player->AddComponent<ActionEffectHandler>();
+    // On the body, as bodies that creatures share carry it.
+    auto& effects = rig.modelDetails->entity().AddComponent<ActionEffectHandler>();
     effects.deathEffectTemplate = {"Death", [](Entity&) {}};
     rig.actions->Init(terrainMask(), enemyMask(), 0.6f, true, false);  // takes the handler up
     std::vector<int> deathSounds;
