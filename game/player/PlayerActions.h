@@ -3,10 +3,11 @@
 // becomes rotation and velocity of the player's rigid body; the body follows the terrain slope,
 // its visible model rises and sinks for walking, swimming, flying and attacking; it jumps, flies
 // high, drives the animator, shows the water effects and raises the events the coordinator turns
-// into movement sounds.
+// into movement sounds. It bites, takes hits, dies, turns invincible, throws spells and mushrooms
+// at the clip's throw event, eats and drinks, and shows the body's effects.
 //
 // Movement lives in PlayerActionsMovement.cpp; attacks, hits, death, spells, throwing, eating and
-// the other abilities belong in PlayerActionsCombat.cpp. Both halves share the fields below.
+// the other abilities live in PlayerActionsCombat.cpp. Both halves share the fields below.
 #include <memory>
 #include <string>
 #include <vector>
