@@ -254,8 +254,8 @@ private:
     void ApplyInvincibility();
     void TurnOffInvincibility();
     void ApplyThrowingItem(MagicType magicType, float damageValue);
-    // The stance every throw and attack shares: still, at attack height, slowed down.
-    void EnterThrowStance(const char* trigger);
+    // The stance every bite and throw shares: still, at attack height, slowed down.
+    void EnterAttackStance(const char* trigger);
     void OnThrow();
     void ApplyThrowEffect(const PendingThrow& cast);
     void OnLaunchMushroom();

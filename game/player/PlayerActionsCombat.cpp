@@ -68,14 +68,9 @@ void PlayerActions::StopEffectsHandler() {
 
 std::vector<Collider*> PlayerActions::Attack() {
     if (IsDead()) return {};
-    myState = PlayerState::kAttack;
     StopMovingSound();
-    SetAnimSpeedY(0);
-    SetAnimSpeedX(0);
-    if (myAnimator) myAnimator->SetTrigger(isSecondAttack ? kAttack2Trigger : kAttackTrigger);
+    EnterAttackStance(isSecondAttack ? kAttack2Trigger : kAttackTrigger);
     isSecondAttack = !isSecondAttack;
-    if (canFly) targetModelYPos = attackModelYPos;
-    if (myRigidbody) myRigidbody->SetVelocity(myRigidbody->velocity() * 0.5f);
 
     std::vector<Collider*> hits = EnemiesAround(attackRadius);
     OnPlayAttackSound();
@@ -183,7 +178,7 @@ void PlayerActions::TurnOffInvincibility() {
     }
 }
 
-void PlayerActions::EnterThrowStance(const char* trigger) {
+void PlayerActions::EnterAttackStance(const char* trigger) {
     myState = PlayerState::kAttack;
     SetAnimSpeedY(0);
     SetAnimSpeedX(0);
@@ -197,7 +192,7 @@ void PlayerActions::ApplyThrowingItem(MagicType magicType, float damageValue) {
     currentMagicType = magicType;
     magicDamageValue = damageValue;
     // The moving sounds and the stored input are left as they are.
-    EnterThrowStance(kAttackTrigger);
+    EnterAttackStance(kAttackTrigger);
     // Each cast keeps its own type and damage until a throw event releases it.
     pendingThrows.push_back({false, magicType, damageValue});
     if (animatorEvents) {
@@ -210,7 +205,7 @@ void PlayerActions::LaunchMushroom() {
     if (IsDead()) return;
     StopMovingSound();
     movingVec = {0, 0};
-    EnterThrowStance(kAttackTrigger);
+    EnterAttackStance(kAttackTrigger);
     pendingThrows.push_back({true, currentMagicType, 0});
     if (animatorEvents) {
         animatorEvents->OnThrow.Remove(this, &PlayerActions::OnThrow);
