@@ -1,5 +1,6 @@
 #include "content/effects/ArcBolt.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -14,15 +15,14 @@
 namespace fp::content {
 
 void ArcBolt::OnStart() {
-    strike_ = GetComponentInChildren<LightningStrike>();
-    if (auto* filter = GetComponentInChildren<MeshFilter>()) {
+    if (ribbons) {
         mesh_ = std::make_shared<Mesh>("ArcBolt");
-        filter->mesh = mesh_;
+        ribbons->mesh = mesh_;
     }
 }
 
 void ArcBolt::OnFrame() {
-    if (!strike_) return;
+    if (!strike) return;
     sinceStrike_ += scene().time().deltaTime();
     if (sinceStrike_ >= strikeInterval) {
         sinceStrike_ = 0;
@@ -34,21 +34,22 @@ void ArcBolt::OnFrame() {
                                     ? propeller->playerTransform->forward()
                                     : transform().forward();
         const Vector3 ahead = transform().position() + heading * reach;
-        strike_->StrikeAt(ahead + Vector3{d.x, -0.9f, d.y}, random.Range(0.5f, 1.0f));
+        strike->StrikeAt(ahead + Vector3{d.x, -1.2f, d.y}, random.Range(0.7f, 1.0f));
     }
     RebuildMesh();
 }
 
 void ArcBolt::RebuildMesh() {
-    if (!mesh_) return;
-    const Transform& space = GetComponentInChildren<MeshFilter>()->transform();
+    if (!mesh_ || !ribbons) return;
+    const Transform& space = ribbons->transform();
     std::vector<Vector3> positions;
     std::vector<Color> colors;
     std::vector<std::uint32_t> indices;
     // Two ribbons at right angles per segment, so the bolt reads from any side.
     const Vector3 sides[] = {{ribbonWidth, 0, 0}, {0, 0, ribbonWidth}};
-    for (const LightningStrike::Bolt& bolt : strike_->bolts()) {
-        const Color color{0.65f, 0.8f, 1.0f, bolt.alpha() * bolt.intensity};
+    for (const LightningStrike::Bolt& bolt : strike->bolts()) {
+        // Full strength for most of its life, then a quick fade.
+        const Color color{0.65f, 0.8f, 1.0f, std::min(1.0f, 2 * bolt.alpha()) * bolt.intensity};
         for (std::size_t i = 0; i + 1 < bolt.points.size(); ++i) {
             const Vector3 a = space.InverseTransformPoint(bolt.points[i]);
             const Vector3 b = space.InverseTransformPoint(bolt.points[i + 1]);

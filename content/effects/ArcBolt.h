@@ -10,15 +10,18 @@
 namespace fp {
 class LightningStrike;
 class Mesh;
+class MeshFilter;
 }  // namespace fp
 
 namespace fp::content {
 
 class ArcBolt : public Component {
 public:
-    float strikeInterval = 0.06f;  // seconds between strikes
-    float reach = 1.2f;            // how far around the entity a strike lands, world units
-    float ribbonWidth = 0.09f;     // world units
+    float strikeInterval = 0.04f;  // seconds between strikes
+    float reach = 0.7f;            // how far around the entity a strike lands, world units
+    float ribbonWidth = 0.12f;     // world units
+    Ref<LightningStrike> strike;   // makes the bolts
+    Ref<MeshFilter> ribbons;       // gets the bolts' ribbons each frame
 
 protected:
     void OnStart() override;
@@ -27,7 +30,6 @@ protected:
 private:
     void RebuildMesh();
 
-    Ref<LightningStrike> strike_;
     std::shared_ptr<Mesh> mesh_;
     float sinceStrike_ = 0;
 };

@@ -70,6 +70,7 @@ struct Emission {
     float coneAngle = 25;
     bool looping = true;
     float duration = 1;
+    bool smoke = false;  // blended over what is behind rather than added: dark puffs stay dark
 };
 
 // Burst-only systems fire their burst from a one-shot play, so replaying restarts them.
@@ -99,6 +100,14 @@ ParticleSystem& AddParticles(Entity& e, const Emission& m) {
     p.maxParticles = 400;
     // Left behind as the thing flies or the character moves, and never collapsed by a scale.
     p.simulationSpace = ParticleSpace::kWorld;
+    if (m.smoke) {
+        static const auto puffs = [] {
+            auto material = std::make_shared<Material>("Smoke", ShaderKind::kParticle);
+            material->blendMode = BlendMode::kTransparent;
+            return material;
+        }();
+        p.material = puffs;
+    }
     if (m.burst > 0) e.AddComponent<BurstOnEnable>().count = m.burst;
     return p;
 }
@@ -207,7 +216,7 @@ Template FireballTemplate() {
     look.flight.size = {0.25f, 0.5f};
     look.flight.gravity = -0.15f;  // flames rise
     look.blast = Burst({1.0f, 0.6f, 0.15f, 1}, 90, 7, 0.7f, 0.7f, -0.1f);
-    look.debris = Burst({0.3f, 0.28f, 0.26f, 0.7f}, 30, 2, 1.6f, 1.1f, -0.08f);  // smoke
+    look.debris = Burst({0.8f, 0.25f, 0.05f, 0.5f}, 30, 2, 1.6f, 0.5f, -0.08f);  // rising embers
     return Ball(kFireball, look);
 }
 
@@ -233,22 +242,31 @@ Template IceBallTemplate() {
 Template ElectricityTemplate() {
     return {kElectricity, [](Entity& root) {
                 root.AddComponent<Propeller>();
-                root.AddComponent<ArcBolt>();
+                auto& arcBolt = root.AddComponent<ArcBolt>();
+                AddMesh(Child(root, "Orb"), Mesh::Sphere(0.16f, 12, 8),
+                        Glow("Orb", {0.85f, 0.95f, 1.0f, 1}));
+                AddMesh(Child(root, "OrbHalo"), Mesh::Sphere(0.32f, 12, 8),
+                        Glow("OrbHalo", {0.3f, 0.45f, 1.0f, 0.5f}));
                 Entity& strike = Child(root, "Strike");
                 AddLight(strike, {0.55f, 0.7f, 1.0f, 1}, 0.6f, 8);
                 auto& bolts = strike.AddComponent<LightningStrike>();
-                bolts.boltHeight = 2.2f;
+                arcBolt.strike = bolts;
+                // From the orb down to the ground just ahead of it.
+                bolts.boltHeight = 1.2f;
                 bolts.boltSegments = 7;
-                bolts.boltJitter = 0.6f;
-                bolts.boltLife = 0.12f;
+                bolts.boltJitter = 0.7f;
+                bolts.boltLife = 0.16f;
                 bolts.flashIntensity = 3;
                 bolts.flashDuration = 0.1f;
                 bolts.flickers = 1;
                 bolts.thunderClip = Crackle();
                 strike.AddComponent<AudioSource>().SetPlayOnStart(false);
                 // Bolts are kept in world space; the ribbons are drawn from a root-level mesh.
-                AddMesh(Child(root, "Ribbons"), std::make_shared<Mesh>("ArcBolt"),
-                        Glow("Arc", {0.7f, 0.85f, 1.0f, 1}));
+                auto arc = Glow("Arc", {0.75f, 0.9f, 1.0f, 1});
+                arc->doubleSided = true;  // each ribbon shows from both sides
+                Entity& ribbons = Child(root, "Ribbons");
+                AddMesh(ribbons, std::make_shared<Mesh>("ArcBolt"), arc);
+                arcBolt.ribbons = ribbons.GetComponent<MeshFilter>();
                 Emission sparks;
                 sparks.color = {0.6f, 0.8f, 1.0f, 1};
                 sparks.rate = 60;
@@ -302,9 +320,13 @@ Template HitSparksTemplate() {
 
 Template DeathEffectTemplate() {
     return {kDeathEffect, [](Entity& root) {
-                Emission smoke = Burst({0.18f, 0.16f, 0.2f, 0.75f}, 45, 2.2f, 1.8f, 1.2f, -0.05f);
+                Emission smoke = Burst({0.12f, 0.1f, 0.14f, 0.7f}, 45, 2.2f, 1.8f, 1.2f, -0.05f);
                 smoke.radius = 0.7f;
+                smoke.smoke = true;
                 AddParticles(Child(root, "Smoke"), smoke);
+                // The spirit leaving: a pale burst that rises out of the smoke.
+                AddParticles(Child(root, "Spirit"),
+                             Burst({0.8f, 0.8f, 1.0f, 0.8f}, 30, 2, 1.4f, 0.35f, -0.3f));
                 // Pale motes rising from where it fell, for as long as it lies there.
                 Emission motes;
                 motes.color = {0.85f, 0.85f, 1.0f, 0.8f};
@@ -348,7 +370,10 @@ Template InvincibilityAuraTemplate() {
 
 Template TeleportTemplate() {
     return {kTeleport, [](Entity& root) {
-                Emission column = Burst({0.6f, 0.45f, 1.0f, 0.9f}, 80, 5, 1.0f, 0.3f, -0.4f);
+                // Streams up for most of a second, then the flash fades and it is gone.
+                Emission column = Burst({0.6f, 0.45f, 1.0f, 0.9f}, 20, 5, 1.0f, 0.3f, -0.4f);
+                column.rate = 110;
+                column.duration = 0.8f;
                 column.shape = ParticleShape::kCone;
                 column.coneAngle = 8;
                 column.radius = 0.9f;
