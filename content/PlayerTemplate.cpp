@@ -64,6 +64,11 @@ void AddActionDetails(Entity& player) {
     auto invincible = std::make_shared<Material>("Invincible", ShaderKind::kUnlit);
     invincible->color = Color(1.0f, 0.78f, 0.22f, 1);
     details.invincibleMat = invincible;
+    if (const Template* aura = scene.resources().FindTemplate(effects::kInvincibilityAura)) {
+        Entity& shown = scene.Instantiate(*aura, &player.transform());
+        shown.SetActive(false);
+        details.invincibleEffect = shown;
+    }
 }
 
 }  // namespace

@@ -204,6 +204,7 @@ public:
     bool isSecondAttack = false;
     bool isInvincible = false;
     std::shared_ptr<Material> invincibleMat;
+    Ref<Entity> invincibleEffect;
     float invincibleTime = 4;
     std::vector<Ref<SkinnedBodyRenderer>> myRenderers;
     std::vector<std::shared_ptr<Material>> myMats;  // saved from myMatsRenderers, index by index

@@ -161,12 +161,14 @@ void PlayerActions::ApplyInvincibility() {
         if (renderer) renderer->SetSharedMaterial(invincibleMat);
     }
     isInvincible = true;
+    if (invincibleEffect && !invincibleEffect->activeSelf()) invincibleEffect->SetActive(true);
     CancelInvoke(kTurnOffInvincibility);
     Invoke(kTurnOffInvincibility, invincibleTime, &PlayerActions::TurnOffInvincibility);
 }
 
 void PlayerActions::TurnOffInvincibility() {
     isInvincible = false;
+    if (invincibleEffect) invincibleEffect->SetActive(false);
     // Only the renderers the materials came from take them back; a body swapped in meanwhile
     // never wore the invincible look.
     const std::size_t count = std::min(myMats.size(), myRenderers.size());

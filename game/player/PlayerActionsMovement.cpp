@@ -66,6 +66,7 @@ void PlayerActions::Init(LayerMask terrainMask, LayerMask enemyMask, float volum
         electricityTemplate = actionDetails->electricityTemplate;
         mushroomTemplate = actionDetails->mushroomTemplate;
         invincibleMat = actionDetails->invincibleMat;
+        invincibleEffect = actionDetails->invincibleEffect;
         invincibleTime = actionDetails->invincibleTime;
         waterSpellEffect = actionDetails->waterSpellEffect;
         waterSplashEffect = actionDetails->waterSplashEffect;

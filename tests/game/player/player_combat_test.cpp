@@ -205,7 +205,10 @@ TEST_F(PlayerCombat, DeathFreezesTheBodyAndStopsTheRiderHiddenWithTheModel) {
 }
 
 TEST_F(PlayerCombat, ASecondInvincibilityCastRestartsTheFullDuration) {
+    Entity& aura = scene.CreateEntity("Aura");
+    aura.SetActive(false);
     Start();
+    rig.actions->invincibleEffect = aura;
     auto& renderer = rig.model->AddComponent<SkinnedBodyRenderer>();
     auto fur = std::make_shared<Material>("Fur");
     auto tattoo = std::make_shared<Material>("Tattoo");
@@ -219,12 +222,14 @@ TEST_F(PlayerCombat, ASecondInvincibilityCastRestartsTheFullDuration) {
     EXPECT_TRUE(rig.actions->IsInvincible());
     EXPECT_EQ(renderer.sharedMaterial(), invincible);
     EXPECT_EQ(renderer.sharedMaterials()[1], tattoo) << "the tattoo pass stays";
+    EXPECT_TRUE(aura.activeSelf());
     EXPECT_FALSE(rig.hub->ApplyDamage(500));
     EXPECT_EQ(coordinator->myHealth, kHealth);
 
     scene.Advance(0.2f);
     EXPECT_FALSE(rig.actions->IsInvincible());
     EXPECT_EQ(renderer.sharedMaterial(), fur) << "the fur comes back, not the invincible look";
+    EXPECT_FALSE(aura.activeSelf());
 }
 
 TEST_F(PlayerCombat, InvincibilityOnASwappedBodyRestoresThatBodysOwnMaterials) {
