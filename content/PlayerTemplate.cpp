@@ -6,6 +6,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/creatures/EnemyTrigger.h"
 #include "game/gameflow/PlayerInitializor.h"
@@ -58,6 +59,16 @@ void AddActionDetails(Entity& player) {
     particles.gravityModifier = -0.05f;  // drifts up
     particles.shapeRadius = 0.6f;
     details.smokeEffect = smoke;
+
+    // Unlit, so the golden body reads at a glance in shade and at night alike.
+    auto invincible = std::make_shared<Material>("Invincible", ShaderKind::kUnlit);
+    invincible->color = Color(1.0f, 0.78f, 0.22f, 1);
+    details.invincibleMat = invincible;
+    if (const Template* aura = scene.resources().FindTemplate(effects::kInvincibilityAura)) {
+        Entity& shown = scene.Instantiate(*aura, &player.transform());
+        shown.SetActive(false);
+        details.invincibleEffect = shown;
+    }
 }
 
 }  // namespace

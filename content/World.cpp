@@ -6,6 +6,7 @@
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
 #include "content/PlayerTemplate.h"
+#include "content/training/TrainingDummy.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/audio/AudioListener.h"
@@ -99,6 +100,18 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
     controller.mateTemplate = {"Mate", [](Entity& mate) { mate.AddComponent<Mate>(); }};
 }
 
+// A dummy a few strides ahead of every spawn point: the animal starts facing it.
+void PlaceTrainingDummies(Scene& scene, const IslandPoints& points) {
+    constexpr float kAhead = 6;
+    const IslandTerrain& terrain = IslandWorld::Terrain();
+    for (const Ref<Transform>& spawn : points.spawnPoints) {
+        if (!spawn) continue;
+        const Vector3 at = spawn->position() + Vector3{0, 0, kAhead};
+        scene.Instantiate(TrainingDummyTemplate(), terrain.GroundPoint(at.x, at.z),
+                          Quaternion::Identity());
+    }
+}
+
 }  // namespace
 
 void RegisterResources(Scene& scene) {
@@ -113,6 +126,7 @@ void RegisterResources(Scene& scene) {
     layers.SetName(11, "EnemyDead");
     scene.resources().AddTemplate({"Popup", [](Entity& popup) { popup.AddComponent<Popup>(); }});
     scene.resources().AddTemplate({"VellLoadingPanel", BuildLoadingPanel});
+    scene.resources().AddTemplate(TrainingDummyTemplate());
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
     RegisterSprites(scene.resources());
     RegisterHudIcons(scene.resources());
@@ -146,6 +160,7 @@ void BuildWorld(Scene& scene) {
 
     IslandPoints points = IslandWorld::Build(scene);
     BuildGameController(scene, points);
+    PlaceTrainingDummies(scene, points);
 
     RenderSettings& look = RenderSettings::Of(scene);
     look.skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);

@@ -172,7 +172,10 @@ void GameController::StartGame() {
 }
 
 void GameController::InitGameUI(int spawnIndex) {
-    if (gameUI) gameUI->Init(GetMyStrength(), GetMyAttack(), GetMyStamina(), portPoints, spawnIndex);
+    // The meter starts from the player's own whole count: a fractional remainder would leave the
+    // animal alive after the hit its coordinator reported as the kill.
+    const float health = static_cast<float>(static_cast<int>(GetMyStrength()));
+    if (gameUI) gameUI->Init(health, GetMyAttack(), GetMyStamina(), portPoints, spawnIndex);
 }
 
 void GameController::SetupPlayer(Entity& playerObj, int characterIndex, int tatooIndex,

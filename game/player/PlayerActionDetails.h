@@ -30,7 +30,8 @@ public:
     std::vector<Ref<Entity>> turboWaterTrailEffect;
 
     std::shared_ptr<Material> invincibleMat;
-    float invincibleTime = 4;  // seconds
+    Ref<Entity> invincibleEffect;  // shown while invincible; may be absent
+    float invincibleTime = 4;      // seconds
 
     // Read by the sound player and the ride sound.
     float randomSoundInterval = 25;  // seconds

@@ -3,10 +3,11 @@
 // becomes rotation and velocity of the player's rigid body; the body follows the terrain slope,
 // its visible model rises and sinks for walking, swimming, flying and attacking; it jumps, flies
 // high, drives the animator, shows the water effects and raises the events the coordinator turns
-// into movement sounds.
+// into movement sounds. It bites, takes hits, dies, turns invincible, throws spells and mushrooms
+// at the clip's throw event, eats and drinks, and shows the body's effects.
 //
 // Movement lives in PlayerActionsMovement.cpp; attacks, hits, death, spells, throwing, eating and
-// the other abilities belong in PlayerActionsCombat.cpp. Both halves share the fields below.
+// the other abilities live in PlayerActionsCombat.cpp. Both halves share the fields below.
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,8 +94,32 @@ public:
     float ModelYPos() const { return targetModelYPos; }
     void SetModelYPos(float value) { targetModelYPos = value; }
 
-    // --- Abilities the movement needs (steering ends a meal) ---
-    void EndEat();
+    // --- Combat and abilities (PlayerActionsCombat.cpp) ---
+    // The creature colliders within reach; empty when dead.
+    std::vector<Collider*> Attack();
+    // The hit animation, unless the damage killed the player.
+    void ApplyDamage(bool isDead);
+    void Die();
+    // Invincibility at once; the other spells leave at the throw clip's "Throw" event.
+    void ApplyMagic(MagicType magicType, float damageValue);
+    void LaunchMushroom();
+    void StartEat();
+    void EndEat();  // also when steering ends a meal
+    void StartDrink();
+    void EndDrink();
+    void Port(Vector3 pos);
+    void ShowWaterSpellEffect(bool playingAtGameStart);
+    void UnlockWeapon();
+    void ShowIdleEffect();
+    void ShowSmokeEffect();
+    void HideSmokeEffect();
+
+    // A spell or mushroom cast whose throw event has not come yet.
+    struct PendingThrow {
+        bool isMushroom = false;
+        MagicType magicType = MagicType::kFireball;
+        float damageValue = 0;
+    };
 
     void OnContactEnter(const Contact& contact) override;
 
@@ -179,9 +204,11 @@ public:
     bool isSecondAttack = false;
     bool isInvincible = false;
     std::shared_ptr<Material> invincibleMat;
+    Ref<Entity> invincibleEffect;
     float invincibleTime = 4;
     std::vector<Ref<SkinnedBodyRenderer>> myRenderers;
-    std::vector<std::shared_ptr<Material>> myMats;
+    std::vector<std::shared_ptr<Material>> myMats;  // saved from myMatsRenderers, index by index
+    std::vector<Ref<SkinnedBodyRenderer>> myMatsRenderers;
     MagicType currentMagicType = MagicType::kFireball;
     float magicDamageValue = 0;
     Template fireBallTemplate;
@@ -190,6 +217,7 @@ public:
     Template mushroomTemplate;
     Ref<Transform> throwTransform;
     Ref<Transform> lookingAtTransform;
+    std::vector<PendingThrow> pendingThrows;  // released together at the next throw event
 
 protected:
     void OnFrame() override;
@@ -220,6 +248,23 @@ private:
     void RunBeforeStep();
 
     bool IsMovingSlowly() const;
+
+    // The character effects of the player's entity, or else of the body, when there is a handler.
+    void StartEffectsHandler(PlayerModelDetails& modelDetails);
+    void StopEffectsHandler();
+    void ApplyInvincibility();
+    void TurnOffInvincibility();
+    void ApplyThrowingItem(MagicType magicType, float damageValue);
+    // The stance every bite and throw shares: still, at attack height, slowed down.
+    void EnterAttackStance(const char* trigger);
+    void OnThrow();
+    void ApplyThrowEffect(const PendingThrow& cast);
+    void OnLaunchMushroom();
+    void OnAttackComplete();
+    void ListenForAttackComplete();
+    void RestartEffect(Entity* effect);
+    // Colliders of enemyLayer within radius of the centre of the capsule's bounds.
+    std::vector<Collider*> EnemiesAround(float radius);
 };
 
 }  // namespace fp

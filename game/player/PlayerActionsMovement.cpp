@@ -66,6 +66,7 @@ void PlayerActions::Init(LayerMask terrainMask, LayerMask enemyMask, float volum
         electricityTemplate = actionDetails->electricityTemplate;
         mushroomTemplate = actionDetails->mushroomTemplate;
         invincibleMat = actionDetails->invincibleMat;
+        invincibleEffect = actionDetails->invincibleEffect;
         invincibleTime = actionDetails->invincibleTime;
         waterSpellEffect = actionDetails->waterSpellEffect;
         waterSplashEffect = actionDetails->waterSplashEffect;
@@ -155,6 +156,8 @@ void PlayerActions::InitModelItems(PlayerModelDetails& modelDetails) {
     for (SphereCollider* sphere : entity().GetComponentsInChildren<SphereCollider>(true)) {
         sphere->transform().SetLocalScale(sphereScale);
     }
+    // A swapped-in body brings its own effects; the old ones went with the old body.
+    StartEffectsHandler(modelDetails);
 }
 
 void PlayerActions::RemoveAnimatorGenericEvents() {
@@ -184,6 +187,7 @@ void PlayerActions::OnDestroy() {
     OnShowDrinkButton.Reset();
     OnApplyMagicDamage.Clear();
     RemoveAnimatorGenericEvents();
+    StopEffectsHandler();
 }
 
 // --- Steering -------------------------------------------------------------------------------
@@ -265,12 +269,6 @@ bool PlayerActions::SetFastRun(bool isRunningFast) {
 bool PlayerActions::SetDrink(bool canDrink) {
     isDrinking = canDrink;
     return myState == PlayerState::kIdle;
-}
-
-void PlayerActions::EndEat() {
-    if (myState != PlayerState::kIdle && myState != PlayerState::kEating) return;
-    BecomeIdle();
-    OnStopEatSound();
 }
 
 void PlayerActions::LookAt(Transform& target) {

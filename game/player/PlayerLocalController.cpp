@@ -17,27 +17,6 @@ namespace fp {
 
 namespace {
 
-// The state machine's combat half (attacks, hits, death, spells, eating and drinking, effects)
-// comes with its own work. Until then the commands that need it stop here, each one call away
-// from it; the smoke is already the plain switch that half will make it.
-std::vector<Collider*> Attack(PlayerActions&) { return {}; }
-void ShowHit(PlayerActions&, bool /*isDead*/) {}
-void Die(PlayerActions&) {}
-void ApplyMagic(PlayerActions&, MagicType, float /*damage*/) {}
-void LaunchMushroom(PlayerActions&) {}
-void StartEat(PlayerActions&) {}
-void StartDrink(PlayerActions&) {}
-void EndDrink(PlayerActions&) {}
-void ShowWaterSpellEffect(PlayerActions&, bool /*playingAtGameStart*/) {}
-void UnlockWeapon(PlayerActions&) {}
-void ShowIdleEffect(PlayerActions&) {}
-void ShowSmokeEffect(PlayerActions& actions) {
-    if (actions.smokeEffect && !actions.smokeEffect->activeSelf()) actions.smokeEffect->SetActive(true);
-}
-void HideSmokeEffect(PlayerActions& actions) {
-    if (actions.smokeEffect) actions.smokeEffect->SetActive(false);
-}
-
 // The component of the entity that implements the interface.
 template <typename Interface>
 Interface* On(Entity* entity) {
@@ -155,7 +134,7 @@ void PlayerLocalController::OnMove(Vector2 moveVec) {
 }
 
 void PlayerLocalController::OnAttack() {
-    if (playerActions) ApplyDamageToEnemies(Attack(*playerActions), damageValue);
+    if (playerActions) ApplyDamageToEnemies(playerActions->Attack(), damageValue);
 }
 
 void PlayerLocalController::OnApplyMagicDamage(const std::vector<Collider*>& hitColliders,
@@ -189,7 +168,7 @@ bool PlayerLocalController::SetDrink(bool canDrink) {
 }
 
 void PlayerLocalController::OnEatStart() {
-    if (playerActions) StartEat(*playerActions);
+    if (playerActions) playerActions->StartEat();
 }
 
 void PlayerLocalController::OnEatEnd(bool isEaten) {
@@ -205,19 +184,19 @@ void PlayerLocalController::OnEatEnd(bool isEaten) {
 }
 
 void PlayerLocalController::OnDrinkStart() {
-    if (playerActions) StartDrink(*playerActions);
+    if (playerActions) playerActions->StartDrink();
 }
 
 void PlayerLocalController::OnDrinkEnd() {
-    if (playerActions) EndDrink(*playerActions);
+    if (playerActions) playerActions->EndDrink();
 }
 
 void PlayerLocalController::OnDeath() {
-    if (playerActions) Die(*playerActions);
+    if (playerActions) playerActions->Die();
 }
 
 void PlayerLocalController::OnApplyMagic(MagicType magicType, float damage) {
-    if (playerActions) ApplyMagic(*playerActions, magicType, damage);
+    if (playerActions) playerActions->ApplyMagic(magicType, damage);
 }
 
 bool PlayerLocalController::OnApplyDamage(int damage) {
@@ -225,7 +204,7 @@ bool PlayerLocalController::OnApplyDamage(int damage) {
     const int d = myHealth - damage;
     myHealth = d > 0 ? d : 0;
     OnUpdateHealth(damage);
-    if (playerActions) ShowHit(*playerActions, d <= 0);
+    if (playerActions) playerActions->ApplyDamage(d <= 0);
     return d <= 0;
 }
 
@@ -238,7 +217,7 @@ void PlayerLocalController::OnStopLookAt() {
 }
 
 void PlayerLocalController::OnPort(Vector3 pos) {
-    if (playerActions && !IsDead()) ShowWaterSpellEffect(*playerActions, false);
+    if (playerActions && !IsDead()) playerActions->ShowWaterSpellEffect(false);
     portPos = pos;
 }
 
@@ -247,11 +226,11 @@ void PlayerLocalController::OnPortComplete() { transform().SetPosition(portPos);
 void PlayerLocalController::OnIncreaseHealth(float health) { myHealth += static_cast<int>(health); }
 
 void PlayerLocalController::OnUnlockWeapon() {
-    if (playerActions) UnlockWeapon(*playerActions);
+    if (playerActions) playerActions->UnlockWeapon();
 }
 
 void PlayerLocalController::OnLaunchMushroom() {
-    if (playerActions) LaunchMushroom(*playerActions);
+    if (playerActions) playerActions->LaunchMushroom();
 }
 
 void PlayerLocalController::OnStartHighFly() {
@@ -263,7 +242,7 @@ void PlayerLocalController::OnEndHighFly() {
 }
 
 void PlayerLocalController::OnPlayRandomSound() {
-    if (playerActions) ShowIdleEffect(*playerActions);
+    if (playerActions) playerActions->ShowIdleEffect();
 }
 
 bool PlayerLocalController::IsDead() const { return playerActions && playerActions->IsDead(); }
@@ -325,12 +304,12 @@ void PlayerLocalController::OnContactStay(const Contact& contact) {
 
 void PlayerLocalController::OnContactExit(const Contact& contact) {
     Entity* other = contact.entity.Get();
-    if (other && other->CompareTag(kLavaTag) && playerActions) HideSmokeEffect(*playerActions);
+    if (other && other->CompareTag(kLavaTag) && playerActions) playerActions->HideSmokeEffect();
 }
 
 void PlayerLocalController::StandInLava() {
     if (playerController) playerController->OnApplyDamage(1);
-    if (playerActions) ShowSmokeEffect(*playerActions);
+    if (playerActions) playerActions->ShowSmokeEffect();
 }
 
 void PlayerLocalController::MeetMate(Entity& mateEntity) {

@@ -1,4 +1,5 @@
-// What a state dump records of the player: the animal's state and flags, its health and damage.
+// What a state dump records of the player: the animal's state and flags, its combat state, its
+// health and damage.
 #include "engine/inspect/StateWriters.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerLocalController.h"
@@ -32,6 +33,11 @@ const char* StateName(PlayerState state) {
     return "?";
 }
 
+nlohmann::json CastJson(const PlayerActions::PendingThrow& cast) {
+    if (cast.isMushroom) return {{"kind", "mushroom"}};
+    return {{"kind", Name(cast.magicType)}, {"damage", static_cast<int>(cast.damageValue)}};
+}
+
 const StateWriter<PlayerActions> actions([](const PlayerActions& a, nlohmann::json& out) {
     out["state"] = StateName(a.myState);
     out["isOnWater"] = a.isOnWater;
@@ -39,6 +45,14 @@ const StateWriter<PlayerActions> actions([](const PlayerActions& a, nlohmann::js
     out["isHighFlying"] = a.isHighFlying;
     out["isFastRun"] = a.isFastRun;
     out["isControllable"] = a.isControllable;
+    out["isInvincible"] = a.isInvincible;
+    out["isSecondAttack"] = a.isSecondAttack;
+    out["attackRadius"] = a.attackRadius;
+    out["currentMagicType"] = Name(a.currentMagicType);
+    out["magicDamageValue"] = a.magicDamageValue;
+    nlohmann::json casts = nlohmann::json::array();
+    for (const PlayerActions::PendingThrow& cast : a.pendingThrows) casts.push_back(CastJson(cast));
+    out["pendingThrows"] = casts;
 });
 
 const StateWriter<PlayerLocalController> coordinator([](const PlayerLocalController& c,

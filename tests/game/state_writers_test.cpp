@@ -25,16 +25,29 @@ TEST(GameStateWriters, EachModuleRegistersTheFieldsOfItsComponents) {
         {"PlayerActions",
          [] {
              auto a = std::make_unique<PlayerActions>();
-             a->myState = PlayerState::kRun;
+             a->myState = PlayerState::kAttack;
              a->isOnWater = true;
+             a->isInvincible = true;
+             a->attackRadius = 2.5f;
+             a->currentMagicType = MagicType::kIceBall;
+             a->magicDamageValue = 65;
+             a->pendingThrows = {{false, MagicType::kFireball, 65.8f},
+                                 {true, MagicType::kFireball, 0}};
              return a;
          },
-         {{"state", "run"},
+         {{"state", "attack"},
           {"isOnWater", true},
           {"isInAir", false},
           {"isHighFlying", false},
           {"isFastRun", false},
-          {"isControllable", false}}},
+          {"isControllable", false},
+          {"isInvincible", true},
+          {"isSecondAttack", false},
+          {"attackRadius", 2.5f},
+          {"currentMagicType", "kIceBall"},
+          {"magicDamageValue", 65.0f},
+          {"pendingThrows",
+           {{{"kind", "kFireball"}, {"damage", 65}}, {{"kind", "mushroom"}}}}}},
         {"PlayerLocalController",
          [] {
              auto c = std::make_unique<PlayerLocalController>();

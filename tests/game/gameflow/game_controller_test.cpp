@@ -189,8 +189,9 @@ TEST_F(GameControllerTest, DerivedValuesFromTheUpgrades) {
     auto* initializor = Player()->GetComponent<PlayerInitializor>();
     EXPECT_EQ(initializor->health, 517);
     EXPECT_EQ(initializor->damageValue, 109);
-    EXPECT_NEAR(controller().gameUI->healthSlider->MaxValue(), 517.4f, 1e-3)
-        << "the HUD gets the float values";
+    // The meter and the coordinator's count start equal, so the hit reported as the kill empties
+    // the meter too.
+    EXPECT_FLOAT_EQ(controller().gameUI->healthSlider->MaxValue(), 517);
 }
 
 TEST_F(GameControllerTest, StartGameSpawnsTheStoredBodyAtARandomSpawnPointAndShowsTheHud) {
