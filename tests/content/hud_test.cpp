@@ -167,6 +167,7 @@ TEST_F(HudTest, StandingOnLavaDrainsHealthToZeroAndTheAnimalDies) {
     EXPECT_FLOAT_EQ(Fill(hud->healthSlider), 0);
     EXPECT_TRUE(hud->gameOverPopup->entity().activeSelf());
     EXPECT_FALSE(game->IsGameActive());
+    EXPECT_TRUE(player->GetComponent<PlayerActions>()->IsDead()) << "the animal itself dies";
     const float hunger = Fill(hud->hungerSlider);
     scene.Advance(3);
     EXPECT_FLOAT_EQ(Fill(hud->hungerSlider), hunger) << "the HUD stops draining";
