@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/inspect/StateWriters.h"
 #include "engine/render/Material.h"
 #include "game/creatures/EnemyExtraMats.h"
 #include "game/quests/MiniQuest.h"
@@ -142,6 +143,25 @@ TEST_F(CreatureTest, HealthBarFollowsTheCreatureOnlyWhileItIsOut) {
     Steps(1);
     EXPECT_FALSE(follower->isShown());
     EXPECT_EQ(follower->transform().localScale(), Vector3::Zero());
+}
+
+TEST_F(CreatureTest, StateDumpShowsSpeciesStateHealthAndTarget) {
+    PlayerController& player = Player({10, 0.5f, 0}, false);
+    EnemyActions& wolf = PlacedCreature({0, 0, 0}, {.name = "Wolf"});
+    wolf.canAttack = true;
+    wolf.Provoke(player);
+    wolf.ApplyDamage(25);
+    nlohmann::json out;
+    StateWriters::Write(wolf, out);
+    EXPECT_EQ(out["species"], "Wolf");
+    EXPECT_EQ(out["state"], "run");
+    EXPECT_EQ(out["health"], 75);
+    EXPECT_EQ(out["target"], "Player");
+    wolf.BecomeSafe();
+    out = nlohmann::json();
+    StateWriters::Write(wolf, out);
+    EXPECT_EQ(out["state"], "idle");
+    EXPECT_TRUE(out["target"].is_null());
 }
 
 }  // namespace
