@@ -47,7 +47,7 @@ void HealthBarFollower::OnLateFrame() {
     }
     bool show = target->entity().activeInHierarchy();
     Vector3 viewport;
-    const Camera* camera = Camera::Main(scene());
+    const Camera* camera = MainCamera();
     if (show && camera) {
         viewport = camera->WorldToViewportPoint(target->position() + offset);
         show = viewport.z > 0;
@@ -62,6 +62,12 @@ void HealthBarFollower::OnLateFrame() {
     }
     isShown_ = show;
     transform().SetLocalScale(show ? Vector3::One() : Vector3::Zero());
+}
+
+const Camera* HealthBarFollower::MainCamera() {
+    const Camera* cached = camera_.Get();
+    if (!cached || !cached->isActiveAndEnabled()) camera_ = Ref<Camera>(Camera::Main(scene()));
+    return camera_.Get();
 }
 
 }  // namespace fp

@@ -9,6 +9,7 @@
 
 namespace fp {
 
+class Camera;
 class HealthBar;
 
 class HealthBarFollower : public Component {
@@ -26,6 +27,11 @@ protected:
     void OnLateFrame() override;
 
 private:
+    // Looked up again only when it goes: a search of the scene per bar per frame grows with
+    // the square of the population.
+    const Camera* MainCamera();
+
+    Ref<Camera> camera_;
     bool isShown_ = false;
 };
 
