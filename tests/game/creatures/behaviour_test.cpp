@@ -274,5 +274,26 @@ TEST_F(CreatureTest, RunsAwayFromARememberedPlayer) {
     EXPECT_EQ(hare.myState(), State::kRunAway);
 }
 
+// Standing creatures lean with the ground they stand on; on anything that is not ground they
+// stand upright. Several on one slope are served by one frame's batch of rays.
+TEST_F(CreatureTest, CreaturesLeanWithTheGroundOnly) {
+    Entity& hill = Surface("Hill", "Terrain", {0, 6, 300}, {40, 1, 40});
+    hill.transform().SetEulerAngles({0, 0, 20});
+    Entity& rock = Surface("Rock", "Untagged", {60, 6, 300}, {40, 1, 40});
+    rock.transform().SetEulerAngles({0, 0, 20});
+    rock.SetLayer(8);
+    Steps(1);
+    const Vector3 hillUp = hill.transform().up();
+    EnemyActions& a = Creature({-3, 12, 300}, {.type = EnemyType::kBoth, .withHealthBar = false});
+    EnemyActions& b = Creature({3, 14, 300}, {.type = EnemyType::kBoth, .withHealthBar = false});
+    EnemyActions& c = Creature({60, 12, 300}, {.type = EnemyType::kBoth, .withHealthBar = false});
+    for (EnemyActions* e : {&a, &b, &c}) e->Init(false, 1);
+    Steps(120);
+    for (EnemyActions* e : {&a, &b}) {
+        EXPECT_GT(Vector3::Dot(e->transform().up(), hillUp), 0.999f) << e->transform().up().x;
+    }
+    EXPECT_NEAR(c.transform().up().y, 1, 1e-4);
+}
+
 }  // namespace
 }  // namespace fp::test
