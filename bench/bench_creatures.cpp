@@ -1,6 +1,7 @@
 // The headless game frame with a population of creatures on the island around a moving player:
 // physics, the creatures' behaviour and animation, their volumes and the population timer. The
-// creatures are plain test bodies (a box, a model part with two looping clips); "medianFrame" is
+// creatures are plain test bodies (a box, a model part with two looping clips), spread evenly
+// over a ring around the player; "medianFrame" is
 // the median single frame in microseconds, "perCreature" that over the population size.
 // Run from a release build: build/release/bench/bench_creatures
 #include <benchmark/benchmark.h>
@@ -87,7 +88,9 @@ void BuildTestBody(Entity& root, LayerMask ground, int index) {
 
 class PopulatedIsland {
 public:
-    explicit PopulatedIsland(int count) {
+    // `denseRing`: all of them within 60 units of the player, so neighbours grow with the count;
+    // otherwise the ring widens with the count and the density stays that of 100 creatures.
+    PopulatedIsland(int count, bool denseRing) {
         scene_.AddSystem(std::make_shared<InputSystem>());
         UiEventSystem::Of(scene_);
         content::RegisterResources(scene_);
@@ -115,7 +118,8 @@ public:
         const Vector3 centre = player_->transform().position();
         for (int tries = 0; generator.totalEnemies() < count && tries < count * 20; ++tries) {
             const float angle = random.Range(0.0f, 6.2831853f);
-            const float radius = random.Range(5.0f, 60.0f);
+            const float outer = denseRing ? 60.0f : 60.0f * std::sqrt(static_cast<float>(count) / 100.0f);
+            const float radius = std::sqrt(random.Range(25.0f, outer * outer));
             probe.transform().SetPosition(centre + Vector3(std::cos(angle), 0, std::sin(angle)) * radius);
             probe.transform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
             generator.PlaceEnemies(1, probe.transform());
@@ -150,7 +154,7 @@ private:
 
 void BM_CreaturesFrame(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    PopulatedIsland island(count);
+    PopulatedIsland island(count, state.range(1) != 0);
     for (int i = 0; i < 30; ++i) island.Frame();
     std::vector<double> frames;
     for (auto _ : state) {
@@ -163,7 +167,11 @@ void BM_CreaturesFrame(benchmark::State& state) {
     state.counters["placed"] = island.placed();
     state.counters["perCreature"] = median / std::max(island.placed(), 1);
 }
-BENCHMARK(BM_CreaturesFrame)->Arg(100)->Arg(300)->Arg(1000)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreaturesFrame)
+    ->ArgNames({"creatures", "denseRing"})
+    ->ArgsProduct({{100, 300, 1000}, {1, 0}})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
