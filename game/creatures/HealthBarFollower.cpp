@@ -53,7 +53,8 @@ void HealthBarFollower::OnLateFrame() {
         show = viewport.z > 0;
     }
     if (show) {
-        auto* rect = GetComponent<RectTransform>();
+        if (!rect_) rect_ = Ref<RectTransform>(GetComponent<RectTransform>());
+        RectTransform* rect = rect_.Get();
         const Canvas* canvas = rect ? rect->canvas() : nullptr;
         if (rect && canvas) {
             const Vector2 size = canvas->size();

@@ -11,6 +11,7 @@ namespace fp {
 
 class Camera;
 class HealthBar;
+class RectTransform;
 
 class HealthBarFollower : public Component {
 public:
@@ -32,6 +33,7 @@ private:
     const Camera* MainCamera();
 
     Ref<Camera> camera_;
+    Ref<RectTransform> rect_;
     bool isShown_ = false;
 };
 
