@@ -83,7 +83,8 @@ void BuildTestBody(Entity& root, LayerMask ground, int index) {
     Entity& model = root.scene().CreateEntity("Model", &root.transform());
     root.scene().CreateEntity("Head", &model.transform());
     model.AddComponent<Animator>().SetController(BodyController());
-    actions.healthBar = Ref<HealthBar>(HealthBarFollower::CreateFor(root.transform(), {0, 1.5f, 0}));
+    actions.healthBar =
+        Ref<HealthBar>(HealthBarFollower::CreateFor(root.transform(), {0, 1.5f, 0}));
 }
 
 class PopulatedIsland {
@@ -118,9 +119,11 @@ public:
         const Vector3 centre = player_->transform().position();
         for (int tries = 0; generator.totalEnemies() < count && tries < count * 20; ++tries) {
             const float angle = random.Range(0.0f, 6.2831853f);
-            const float outer = denseRing ? 60.0f : 60.0f * std::sqrt(static_cast<float>(count) / 100.0f);
+            const float outer =
+                denseRing ? 60.0f : 60.0f * std::sqrt(static_cast<float>(count) / 100.0f);
             const float radius = std::sqrt(random.Range(25.0f, outer * outer));
-            probe.transform().SetPosition(centre + Vector3(std::cos(angle), 0, std::sin(angle)) * radius);
+            probe.transform().SetPosition(centre +
+                                          Vector3(std::cos(angle), 0, std::sin(angle)) * radius);
             probe.transform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
             generator.PlaceEnemies(1, probe.transform());
         }

@@ -7,12 +7,13 @@
 
 namespace fp {
 
-void CreatureSlopeRays::Add(EnemyActions& creature) { creatures_.emplace_back(creature); }
+void CreatureSlopeRays::Add(EnemyActions& creature) {
+    creatures_.emplace_back(creature);
+}
 
 void CreatureSlopeRays::Remove(EnemyActions& creature) {
-    std::erase_if(creatures_, [&creature](const Ref<EnemyActions>& r) {
-        return !r || r.Get() == &creature;
-    });
+    std::erase_if(creatures_,
+                  [&creature](const Ref<EnemyActions>& r) { return !r || r.Get() == &creature; });
 }
 
 void CreatureSlopeRays::CastFor(Scene& scene) {

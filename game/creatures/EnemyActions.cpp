@@ -27,7 +27,9 @@ constexpr float kForcedDirectionReached = 0.1f;
 constexpr float kFlightVerticalDeadZone = 0.02f;
 constexpr float kFlightSideStep = 0.4f;
 
-Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
+Vector3 Horizontal(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 
 }  // namespace
 
@@ -198,8 +200,7 @@ void EnemyActions::OnFrame() {
             if (canChangeAngleOnDeath) {
                 if (Entity* body = Model()) {
                     Transform& t = body->transform();
-                    t.SetLocalEulerAngles(
-                        Vector3::Lerp(t.localEulerAngles(), deathAngles, 2 * dt));
+                    t.SetLocalEulerAngles(Vector3::Lerp(t.localEulerAngles(), deathAngles, 2 * dt));
                 }
             }
             break;
@@ -216,9 +217,13 @@ void EnemyActions::EaseModel(float deltaTime) {
     t.SetLocalPosition(Vector3::Lerp(local, {local.x, targetModelYPos_, local.z}, 2 * deltaTime));
 }
 
-void EnemyActions::OnEnable() { CreatureSlopeRays::Of(scene()).Add(*this); }
+void EnemyActions::OnEnable() {
+    CreatureSlopeRays::Of(scene()).Add(*this);
+}
 
-void EnemyActions::OnDisable() { CreatureSlopeRays::Of(scene()).Remove(*this); }
+void EnemyActions::OnDisable() {
+    CreatureSlopeRays::Of(scene()).Remove(*this);
+}
 
 bool EnemyActions::SlopeRayFits() const {
     constexpr float kSameSpot = 1e-3f;
@@ -243,7 +248,8 @@ void EnemyActions::TakeSlopeHit(const RaycastHit* hit) {
     slopeRay_ = {true, transform().position(), SlopeHit::kNone, {}};
     if (!hit) return;
     const Entity* surface = hit->entity.Get();
-    const bool ground = surface && (surface->CompareTag(kTerrainTag) || surface->CompareTag(kWaterTag));
+    const bool ground =
+        surface && (surface->CompareTag(kTerrainTag) || surface->CompareTag(kWaterTag));
     slopeRay_.hit = ground ? SlopeHit::kSurface : SlopeHit::kOther;
     slopeRay_.normal = hit->normal;
 }
@@ -255,8 +261,8 @@ void EnemyActions::RotateOnSlope(float deltaTime) {
         // Moved since this frame's batch was cast: a ray of its own.
         const PhysicsWorld::RayQuery ray = SlopeRayQuery();
         RaycastHit hit;
-        const bool found = Physics::Raycast(scene(), ray.origin, ray.direction, hit,
-                                            ray.maxDistance, ray.mask);
+        const bool found =
+            Physics::Raycast(scene(), ray.origin, ray.direction, hit, ray.maxDistance, ray.mask);
         TakeSlopeHit(found ? &hit : nullptr);
     }
     switch (slopeRay_.hit) {
@@ -291,7 +297,8 @@ void EnemyActions::OnPhysicsTick() {
                 break;
             }
             if (canAttack) {
-                Vector3 dir = (player->transform().position() - transform().position()).Normalized();
+                Vector3 dir =
+                    (player->transform().position() - transform().position()).Normalized();
                 dir.y = 0;
                 targetDir_ = dir;
             } else {
@@ -317,8 +324,8 @@ void EnemyActions::TurnTowardsForcedDirection(float fixedStep) {
     }
     float angle = Vector3::SignedAngle(flat, target, Vector3::Up());
     if (angle <= -179.999f) angle = 180.0f;  // opposite: one fixed way round
-    const Quaternion turn = Quaternion::AngleAxis(angle * std::min(1.0f, 10 * fixedStep),
-                                                  Vector3::Up());
+    const Quaternion turn =
+        Quaternion::AngleAxis(angle * std::min(1.0f, 10 * fixedStep), Vector3::Up());
     const Vector3 next = (turn * flat).Normalized();
     transform().SetForward(next);
     if (Vector3::Distance(next, target.Normalized()) < kForcedDirectionReached) {
@@ -615,7 +622,9 @@ void EnemyActions::RewardAndForgetPlayer() {
     ForgetPlayer();
 }
 
-void EnemyActions::ForgetPlayer() { player_.Reset(); }
+void EnemyActions::ForgetPlayer() {
+    player_.Reset();
+}
 
 void EnemyActions::SetLayer(const char* layerName) {
     const int layer = scene().layers().NameToLayer(layerName);
@@ -640,7 +649,9 @@ void EnemyActions::DestroyMiniMapItem() {
     if (CreatureMapMarker* placer = MiniMapPlacer()) placer->DestroyMiniMapItem();
 }
 
-CreatureEffects* EnemyActions::Effects() const { return entity().GetComponent<CreatureEffects>(); }
+CreatureEffects* EnemyActions::Effects() const {
+    return entity().GetComponent<CreatureEffects>();
+}
 
 CreatureMapMarker* EnemyActions::MiniMapPlacer() const {
     return entity().GetComponent<CreatureMapMarker>();
@@ -649,7 +660,8 @@ CreatureMapMarker* EnemyActions::MiniMapPlacer() const {
 void EnemyActions::StopListeningToHealthBar() {
     if (!isListeningToHealthBar_) return;
     isListeningToHealthBar_ = false;
-    if (HealthBar* bar = healthBar.Get()) bar->OnHealthZero.Remove(this, &EnemyActions::OnHealthZero);
+    if (HealthBar* bar = healthBar.Get())
+        bar->OnHealthZero.Remove(this, &EnemyActions::OnHealthZero);
 }
 
 Entity* EnemyActions::Model() const {

@@ -12,7 +12,9 @@
 
 namespace fp {
 
-void EnemyLocalController::OnCreate() { RegisterDelegateEvents(); }
+void EnemyLocalController::OnCreate() {
+    RegisterDelegateEvents();
+}
 
 void EnemyLocalController::RegisterDelegateEvents() {
     if (areEventsRegistered_) return;
@@ -140,6 +142,8 @@ void EnemyLocalController::SetupForProvoking(Collider& provokeVolume) {
     if (!enemyActions_->IsAlreadyProvoked()) enemyActions_->Provoke(*player);
 }
 
-void EnemyLocalController::OnBecomeSafe() { enemyActions_->BecomeSafe(); }
+void EnemyLocalController::OnBecomeSafe() {
+    enemyActions_->BecomeSafe();
+}
 
 }  // namespace fp

@@ -118,7 +118,8 @@ TEST_F(CreatureTest, SoundsPlayTheirKindAndAnEmptyKindIsSilent) {
 TEST_F(CreatureTest, EachLifeMayPickAnotherClipAndMaterial) {
     EnemyActions& goat = Creature({0, 0, 0});
     auto* sounds = goat.GetComponent<EnemySoundPlayer>();
-    for (int i = 0; i < 4; ++i) sounds->attackClips.push_back(AudioClip::Tone(500.0f + 50 * i, 0.1f));
+    for (int i = 0; i < 4; ++i)
+        sounds->attackClips.push_back(AudioClip::Tone(500.0f + 50 * i, 0.1f));
     auto& mats = goat.entity().AddComponent<EnemyExtraMats>();
     for (int i = 0; i < 5; ++i) mats.enemyExtraMats.push_back(std::make_shared<Material>());
     auto* renderer = goat.entity().FindChild("Model")->GetComponent<MeshRenderer>();
