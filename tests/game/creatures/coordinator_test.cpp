@@ -4,9 +4,12 @@
 
 #include <set>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/inspect/StateWriters.h"
 #include "engine/render/Material.h"
+#include "game/creatures/EnemyExtraAnims.h"
 #include "game/creatures/EnemyExtraMats.h"
 #include "game/quests/MiniQuest.h"
 #include "tests/game/creatures/CreatureFixture.h"
@@ -133,6 +136,36 @@ TEST_F(CreatureTest, EachLifeMayPickAnotherClipAndMaterial) {
     }
     EXPECT_GT(clips.size(), 1u);
     EXPECT_GT(materials.size(), 1u);
+}
+
+// Each life plays one of the variants in place of the named clip, chosen afresh over the base
+// controller (variants never stack on the last life's).
+TEST_F(CreatureTest, EachLifeMayPlayAnotherVariantOfAClip) {
+    auto clip = [](const char* name, const char* event) {
+        auto c = std::make_shared<AnimationClip>(name, 1.0f, true);
+        c->AddEvent(event, 0.05f);
+        return std::shared_ptr<const AnimationClip>(c);
+    };
+    auto base = std::make_shared<AnimatorController>();
+    base->AddState("Idle", clip("Idle", "Base"));
+    EnemyActions& goat = PlacedCreature({0, 0, 0});
+    auto* animator = goat.entity().FindChild("Model")->GetComponent<Animator>();
+    animator->SetController(std::shared_ptr<const AnimatorController>(base));
+    std::vector<std::string> played;
+    for (const char* name : {"Base", "A", "B"}) {
+        animator->SetMessageHandler(name, [&played, name] { played.emplace_back(name); });
+    }
+    auto& extra = goat.entity().AddComponent<EnemyExtraAnims>();
+    extra.animationData.push_back({"Idle", {clip("IdleA", "A"), clip("IdleB", "B")}});
+    std::set<std::string> seen;
+    for (int life = 0; life < 12; ++life) {
+        played.clear();
+        goat.GetComponent<EnemyController>()->Init(true);
+        scene.Advance(0.1f, kStep);
+        ASSERT_EQ(played.size(), 1u) << life;
+        seen.insert(played.front());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"A", "B"}));
 }
 
 TEST_F(CreatureTest, HealthBarFollowsTheCreatureOnlyWhileItIsOut) {
