@@ -22,14 +22,17 @@ void CreatureSlopeRays::CastFor(Scene& scene) {
     castFrame_ = frame;
     asking_.clear();
     rays_.clear();
+    bool anyGone = false;
     for (const Ref<EnemyActions>& ref : creatures_) {
         EnemyActions* creature = ref.Get();
+        anyGone = anyGone || !creature;
         PhysicsWorld::RayQuery ray;
         if (creature && creature->NeedsSlopeRay(ray)) {
             asking_.push_back(creature);
             rays_.push_back(ray);
         }
     }
+    if (anyGone) std::erase_if(creatures_, [](const Ref<EnemyActions>& r) { return !r; });
     PhysicsWorld::Of(scene).RaycastEach(rays_, hits_, found_);
     for (std::size_t i = 0; i < asking_.size(); ++i) {
         asking_[i]->TakeSlopeHit(found_[i] ? &hits_[i] : nullptr);
