@@ -380,7 +380,9 @@ Template TeleportTemplate() {
     return {kTeleport, [](Entity& root) {
                 // Streams up for most of a second, then the flash fades; each turn-on replays
                 // it. Its particles live in world space, so they stay where the animal left.
-                Emission column = Burst({0.6f, 0.45f, 1.0f, 0.9f}, 20, 5, 1.0f, 0.3f, -0.4f);
+                // Laid over what is behind: added violet washes out to white in daylight.
+                Emission column = Burst({0.7f, 0.5f, 1.0f, 0.95f}, 20, 5, 1.0f, 0.35f, -0.4f);
+                column.blended = true;
                 column.rate = 110;
                 column.duration = 0.8f;
                 column.shape = ParticleShape::kCone;
@@ -389,8 +391,9 @@ Template TeleportTemplate() {
                 Entity& up = Child(root, "Column");
                 up.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone faces up
                 AddParticles(up, column);
-                AddParticles(Child(root, "Ring"),
-                             Burst({0.4f, 0.9f, 1.0f, 0.9f}, 40, 4, 0.6f, 0.25f, 0));
+                Emission ring = Burst({0.55f, 0.85f, 1.0f, 0.95f}, 40, 4, 0.6f, 0.25f, 0);
+                ring.blended = true;
+                AddParticles(Child(root, "Ring"), ring);
                 AddFlash(root, {0.6f, 0.5f, 1.0f, 1}, 6, 10, 0.8f);
             }};
 }
