@@ -69,6 +69,12 @@ void AddActionDetails(Entity& player) {
         shown.SetActive(false);
         details.invincibleEffect = shown;
     }
+    // One teleport effect for the whole run, replayed at the animal on each port.
+    if (const Template* port = scene.resources().FindTemplate(effects::kTeleport)) {
+        Entity& shown = scene.Instantiate(*port, &player.transform());
+        shown.SetActive(false);
+        details.waterSpellEffect = shown;
+    }
 }
 
 }  // namespace

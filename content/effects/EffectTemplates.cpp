@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "content/effects/ArcBolt.h"
-#include "content/effects/EffectLifetime.h"
 #include "content/effects/LightFade.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -70,7 +69,9 @@ struct Emission {
     float coneAngle = 25;
     bool looping = true;
     float duration = 1;
-    bool smoke = false;  // blended over what is behind rather than added: dark puffs stay dark
+    // Blended over what is behind rather than added to it: dark puffs stay dark, and gold
+    // stays gold over bright grass.
+    bool blended = false;
 };
 
 // Burst-only systems fire their burst from a one-shot play, so replaying restarts them.
@@ -100,13 +101,13 @@ ParticleSystem& AddParticles(Entity& e, const Emission& m) {
     p.maxParticles = 400;
     // Left behind as the thing flies or the character moves, and never collapsed by a scale.
     p.simulationSpace = ParticleSpace::kWorld;
-    if (m.smoke) {
-        static const auto puffs = [] {
-            auto material = std::make_shared<Material>("Smoke", ShaderKind::kParticle);
+    if (m.blended) {
+        static const auto blended = [] {
+            auto material = std::make_shared<Material>("BlendedParticles", ShaderKind::kParticle);
             material->blendMode = BlendMode::kTransparent;
             return material;
         }();
-        p.material = puffs;
+        p.material = blended;
     }
     if (m.burst > 0) e.AddComponent<BurstOnEnable>().count = m.burst;
     return p;
@@ -243,39 +244,41 @@ Template ElectricityTemplate() {
     return {kElectricity, [](Entity& root) {
                 root.AddComponent<Propeller>();
                 auto& arcBolt = root.AddComponent<ArcBolt>();
-                AddMesh(Child(root, "Orb"), Mesh::Sphere(0.16f, 12, 8),
-                        Glow("Orb", {0.85f, 0.95f, 1.0f, 1}));
-                AddMesh(Child(root, "OrbHalo"), Mesh::Sphere(0.32f, 12, 8),
-                        Glow("OrbHalo", {0.3f, 0.45f, 1.0f, 0.5f}));
-                Entity& strike = Child(root, "Strike");
-                AddLight(strike, {0.55f, 0.7f, 1.0f, 1}, 0.6f, 8);
-                auto& bolts = strike.AddComponent<LightningStrike>();
+                // Where the arc lands: a white-hot spot, the strike's light and its sparks.
+                Entity& hit = Child(root, "Hit");
+                arcBolt.end = hit.transform();
+                AddMesh(Child(hit, "Spot"), Mesh::Sphere(0.22f, 12, 8),
+                        Glow("ArcSpot", {0.85f, 0.95f, 1.0f, 1}));
+                AddLight(hit, {0.55f, 0.7f, 1.0f, 1}, 1.5f, 9);
+                auto& bolts = hit.AddComponent<LightningStrike>();
                 arcBolt.strike = bolts;
-                // From the orb down to the ground just ahead of it.
-                bolts.boltHeight = 1.2f;
-                bolts.boltSegments = 7;
-                bolts.boltJitter = 0.7f;
-                bolts.boltLife = 0.16f;
-                bolts.flashIntensity = 3;
-                bolts.flashDuration = 0.1f;
-                bolts.flickers = 1;
+                // Short bolts dropping onto the spot.
+                bolts.boltHeight = 1.4f;
+                bolts.boltSegments = 6;
+                bolts.boltJitter = 0.6f;
+                bolts.boltLife = 0.1f;
+                bolts.flashIntensity = 5;
+                bolts.flashDuration = 0.12f;
+                bolts.flickers = 2;
                 bolts.thunderClip = Crackle();
-                strike.AddComponent<AudioSource>().SetPlayOnStart(false);
-                // Bolts are kept in world space; the ribbons are drawn from a root-level mesh.
-                auto arc = Glow("Arc", {0.75f, 0.9f, 1.0f, 1});
+                hit.AddComponent<AudioSource>().SetPlayOnStart(false);
+                Emission sparks;
+                sparks.color = {0.6f, 0.8f, 1.0f, 1};
+                sparks.rate = 90;
+                sparks.lifetime = {0.15f, 0.35f};
+                sparks.speed = {2, 5};
+                sparks.size = {0.08f, 0.16f};
+                sparks.gravity = 0.6f;
+                sparks.radius = 0.3f;
+                AddParticles(Child(hit, "Sparks"), sparks);
+                // Drawn in daylight too: blended over the ground rather than added to it, so
+                // the glow stays blue on bright grass and the core white.
+                auto arc = std::make_shared<Material>("Arc", ShaderKind::kUnlit);
+                arc->blendMode = BlendMode::kTransparent;
                 arc->doubleSided = true;  // each ribbon shows from both sides
                 Entity& ribbons = Child(root, "Ribbons");
                 AddMesh(ribbons, std::make_shared<Mesh>("ArcBolt"), arc);
                 arcBolt.ribbons = ribbons.GetComponent<MeshFilter>();
-                Emission sparks;
-                sparks.color = {0.6f, 0.8f, 1.0f, 1};
-                sparks.rate = 60;
-                sparks.lifetime = {0.15f, 0.35f};
-                sparks.speed = {1.5f, 4};
-                sparks.size = {0.06f, 0.14f};
-                sparks.gravity = 0.6f;
-                sparks.radius = 0.5f;
-                AddParticles(Child(root, "Sparks"), sparks);
             }};
 }
 
@@ -322,7 +325,7 @@ Template DeathEffectTemplate() {
     return {kDeathEffect, [](Entity& root) {
                 Emission smoke = Burst({0.12f, 0.1f, 0.14f, 0.7f}, 45, 2.2f, 1.8f, 1.2f, -0.05f);
                 smoke.radius = 0.7f;
-                smoke.smoke = true;
+                smoke.blended = true;
                 AddParticles(Child(root, "Smoke"), smoke);
                 // The spirit leaving: a pale burst that rises out of the smoke.
                 AddParticles(Child(root, "Spirit"),
@@ -361,17 +364,25 @@ Template InvincibilityAuraTemplate() {
                 glitter.size = {0.1f, 0.22f};
                 glitter.gravity = -0.12f;
                 glitter.radius = 1.1f;
+                // Added light turns lime over daylight grass: gold is laid over it instead.
+                glitter.blended = true;
                 AddParticles(Child(root, "Glitter"), glitter);
-                AddMesh(Child(root, "Shell"), Mesh::Sphere(1.25f, 18, 12),
-                        Glow("Aura", {0.6f, 0.45f, 0.08f, 0.25f}));
-                AddLight(root, {1.0f, 0.8f, 0.3f, 1}, 2.0f, 6);
+                auto shell = std::make_shared<Material>("Aura", ShaderKind::kUnlit);
+                shell->blendMode = BlendMode::kTransparent;
+                shell->color = {1.0f, 0.7f, 0.12f, 0.3f};
+                AddMesh(Child(root, "Shell"), Mesh::Sphere(1.25f, 18, 12), shell);
+                // Warm rather than yellow: yellow light on green grass reads lime.
+                AddLight(root, {1.0f, 0.6f, 0.2f, 1}, 1.2f, 6);
             }};
 }
 
 Template TeleportTemplate() {
     return {kTeleport, [](Entity& root) {
-                // Streams up for most of a second, then the flash fades and it is gone.
-                Emission column = Burst({0.6f, 0.45f, 1.0f, 0.9f}, 20, 5, 1.0f, 0.3f, -0.4f);
+                // Streams up for most of a second, then the flash fades; each turn-on replays
+                // it. Its particles live in world space, so they stay where the animal left.
+                // Laid over what is behind: added violet washes out to white in daylight.
+                Emission column = Burst({0.7f, 0.5f, 1.0f, 0.95f}, 20, 5, 1.0f, 0.35f, -0.4f);
+                column.blended = true;
                 column.rate = 110;
                 column.duration = 0.8f;
                 column.shape = ParticleShape::kCone;
@@ -380,12 +391,10 @@ Template TeleportTemplate() {
                 Entity& up = Child(root, "Column");
                 up.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone faces up
                 AddParticles(up, column);
-                AddParticles(Child(root, "Ring"),
-                             Burst({0.4f, 0.9f, 1.0f, 0.9f}, 40, 4, 0.6f, 0.25f, 0));
+                Emission ring = Burst({0.55f, 0.85f, 1.0f, 0.95f}, 40, 4, 0.6f, 0.25f, 0);
+                ring.blended = true;
+                AddParticles(Child(root, "Ring"), ring);
                 AddFlash(root, {0.6f, 0.5f, 1.0f, 1}, 6, 10, 0.8f);
-                auto& lifetime = root.AddComponent<EffectLifetime>();
-                lifetime.minimum = 0.3f;
-                lifetime.maximum = 3.0f;
             }};
 }
 

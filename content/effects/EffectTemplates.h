@@ -36,7 +36,7 @@ Template DeathEffectTemplate();
 Template AttackBeginTemplate();
 // Loops until switched off; the player's invincibility turns it on and off.
 Template InvincibilityAuraTemplate();
-// One-shot: removes itself when its particles are done.
+// Kept by the player and replayed on each port: turning it on plays it from the start.
 Template TeleportTemplate();
 
 // A character's death, hit and attack effects, on `character`.

@@ -8,6 +8,7 @@
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/player/PlayerActions.h"
@@ -166,6 +167,54 @@ TEST_F(CombatTest, TheDummyFallsAtZeroIsEatenAndStandsUpAgain) {
     EXPECT_EQ(dummy->health, dummy->maxHealth);
     hud->OnAttackPressed();
     EXPECT_EQ(dummy->hitCount, 3);
+}
+
+int EntitiesBelow(const Transform& t) {
+    int n = 1;
+    for (int i = 0; i < t.childCount(); ++i) n += EntitiesBelow(*t.GetChild(i));
+    return n;
+}
+
+TEST_F(CombatTest, EachPortReplaysTheOneTeleportEffectWhereTheAnimalLeaves) {
+    StartGame();
+    ASSERT_NE(actions, nullptr);
+    Entity* effect = actions->waterSpellEffect.Get();
+    ASSERT_NE(effect, nullptr) << "the player carries its teleport effect";
+    auto entities = [this] {
+        int n = 0;
+        for (const auto& root : scene.roots()) n += EntitiesBelow(root->transform());
+        return n;
+    };
+    auto particlesNear = [effect](Vector3 at, float within) {
+        int near = 0, far = 0;
+        for (ParticleSystem* p : effect->GetComponentsInChildren<ParticleSystem>()) {
+            for (const Particle& particle : p->particles()) {
+                const Vector3 d = p->WorldPosition(particle) - at;
+                (Vector3{d.x, 0, d.z}.Magnitude() < within ? near : far) += 1;
+            }
+        }
+        return std::make_pair(near, far);
+    };
+    const int before = entities();
+    for (int port = 0; port < 6; ++port) {
+        SCOPED_TRACE(port);
+        const Vector3 left = player->transform().position();
+        const float away = port % 2 == 0 ? 25.0f : -25.0f;  // back and forth over the valley
+        const Vector3 to =
+            IslandWorld::Terrain().GroundPoint(left.x + away, left.z) + Vector3{0, 0.3f, 0};
+        hub->Port(to);
+        scene.Advance(0.3f);
+        EXPECT_TRUE(effect->activeInHierarchy());
+        const auto [near, far] = particlesNear(left, 4);
+        EXPECT_GT(near, 30) << "it streams up where the animal stands";
+        EXPECT_EQ(far, 0);
+        scene.Advance(0.75f);  // just past the port's second
+        const Vector3 now = player->transform().position();
+        EXPECT_LT(Vector3::Distance({now.x, 0, now.z}, {to.x, 0, to.z}), 0.5f);
+        EXPECT_EQ(particlesNear(left, 4).second, 0) << "and stays there as the animal goes";
+        scene.Advance(2.25f);
+    }
+    EXPECT_EQ(entities(), before) << "one effect, replayed, and nothing piling up";
 }
 
 }  // namespace

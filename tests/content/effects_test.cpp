@@ -4,12 +4,15 @@
 #include <functional>
 #include <string>
 
+#include "content/effects/ArcBolt.h"
 #include "content/effects/EffectTemplates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/effects/ActionEffectHandler.h"
@@ -82,16 +85,46 @@ TEST_F(AuthoredEffectsTest, EachSpellBallBurnsInFlightBouncesExplodesAndLeavesNo
     }
 }
 
-TEST_F(AuthoredEffectsTest, TheArcCracklesAlongTheHeadingAndGoes) {
-    Entity& arc = Make(fx::kElectricity, nullptr);
-    arc.transform().SetPosition(throwPoint->position());
-    arc.GetComponent<Propeller>()->Init(*thrower);
-    Seconds(0.5f);
-    EXPECT_GT(LiveParticles(), 5);
-    EXPECT_GT(arc.transform().position().z, 10.0f);
-    Seconds(1.6f);
-    EXPECT_EQ(Extra(), 0);
-    EXPECT_EQ(LiveParticles(), 0);
+TEST_F(AuthoredEffectsTest, TheArcRunsFromTheHandAlongTheHeadingToWhatItStrikesAndGoes) {
+    struct Case {
+        const char* what;
+        bool wall;      // a post 5 m ahead of the caster
+        float finishZ;  // where the arc ends, before the caster turns
+        float finishY;
+    };
+    const Case cases[] = {{"open ground: down to the ground at its reach", false, 0.6f + 9, 0},
+                          {"a post in the way: on the post", true, 4.7f, 1.2f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Entity* post = nullptr;
+        if (c.wall) {
+            post = &scene.CreateEntity("Post");
+            post->transform().SetPosition({0, 1, 5});
+            post->AddComponent<BoxCollider>(Vector3(0.6f, 2, 0.6f));
+        }
+        thrower->SetRotation(Quaternion::Identity());
+        Entity& arc = Make(fx::kElectricity, nullptr);
+        arc.transform().SetPosition(throwPoint->position());
+        arc.GetComponent<Propeller>()->Init(*thrower);
+        const auto& bolt = *arc.GetComponent<content::ArcBolt>();
+        Seconds(0.5f);
+        EXPECT_GT(arc.transform().position().z, 10.0f) << "the spell itself flies on";
+        EXPECT_LT(Vector3::Distance(bolt.start(), throwPoint->position()), 0.01f);
+        EXPECT_NEAR(bolt.finish().z, c.finishZ, 0.1f);
+        EXPECT_NEAR(bolt.finish().y, c.finishY, 0.1f);
+        EXPECT_GT(arc.GetComponentInChildren<MeshFilter>()->mesh->triangleCount(), 20);
+        EXPECT_GT(LiveParticles(), 5);
+        // It swings round with the caster, still from the hand.
+        thrower->SetRotation(Quaternion::Euler(0, 90, 0));
+        Seconds(0.1f);
+        EXPECT_LT(Vector3::Distance(bolt.start(), throwPoint->position()), 0.01f);
+        EXPECT_GT(bolt.finish().x, 4.0f);
+        Seconds(1.5f);
+        if (post) scene.Destroy(*post);
+        Seconds(0.02f);
+        EXPECT_EQ(Extra(), 0);
+        EXPECT_EQ(LiveParticles(), 0);
+    }
 }
 
 TEST_F(AuthoredEffectsTest, TheMushroomTumblesRestsAndIsTakenAwayInTheEnd) {
@@ -112,13 +145,33 @@ TEST_F(AuthoredEffectsTest, TheMushroomTumblesRestsAndIsTakenAwayInTheEnd) {
     EXPECT_EQ(Extra(), 0);
 }
 
-TEST_F(AuthoredEffectsTest, TheTeleportColumnRemovesItselfWhenItsParticlesAreDone) {
-    Make(fx::kTeleport, nullptr);
-    Seconds(0.2f);
-    EXPECT_GT(LiveParticles(), 50);
-    Seconds(3.0f);
-    EXPECT_EQ(Extra(), 0);
-    EXPECT_EQ(LiveParticles(), 0);
+TEST_F(AuthoredEffectsTest, TheKeptTeleportColumnReplaysWhereItTurnsOnAndStaysBehind) {
+    Entity& column = Make(fx::kTeleport, thrower);
+    column.SetActive(false);
+    for (int port = 0; port < 3; ++port) {
+        SCOPED_TRACE(port);
+        const Vector3 left = thrower->position();
+        column.SetActive(false);
+        column.SetActive(true);
+        Seconds(0.2f);
+        EXPECT_GT(LiveParticles(), 50);
+        // The port carries the animal off a second later; what it left stays where it stood.
+        Seconds(0.8f);
+        thrower->SetPosition(left + Vector3{30, 0, 0});
+        Seconds(0.3f);
+        EXPECT_GT(LiveParticles(), 10);
+        for (ParticleSystem* p : column.GetComponentsInChildren<ParticleSystem>()) {
+            for (const Particle& particle : p->particles()) {
+                const Vector3 at = p->WorldPosition(particle);
+                ASSERT_LT(Vector3::Distance({at.x, 0, at.z}, {left.x, 0, left.z}), 6.0f);
+            }
+        }
+        Seconds(3.0f);
+        EXPECT_EQ(LiveParticles(), 0);
+        EXPECT_EQ(column.GetComponent<Light>()->intensity, 0.0f);
+        EXPECT_EQ(Extra(), 0) << "the one kept instance is all there is";
+        EXPECT_EQ(thrower->childCount(), 2);
+    }
 }
 
 TEST_F(AuthoredEffectsTest, ACharactersEffectsShowOnCueAndClearWhenHidden) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "content/effects/ArcBolt.h"
 #include "content/effects/EffectTemplates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -115,14 +116,17 @@ TEST_F(EffectsLookTest, TheArcIsABrightBlueCrackleAndTheMushroomIsRed) {
     mushroom.Throw(*thrower, 1000);
     scene.Advance(0.25f, 0.02f);
     const CapturedFrame frame = Shot(scene, "electricity_and_mushroom");
-    // The arc: an orb with bolts down to the ground a little ahead of it.
-    const Vector3 head = arc.transform().position();
-    const Color orb = Around(frame, head, 1);
-    EXPECT_GE(orb.b, orb.r);  // white-hot or blue, never warm
-    EXPECT_GT(Luma(orb), 0.6f);
-    const Color bolts = Around(frame, head + Vector3{0, -0.6f, 0.7f}, 8);
-    EXPECT_GT(bolts.b, bolts.r);
-    EXPECT_GT(Luma(bolts), 0.2f);
+    // The arc: a white-hot line from the caster's hand forward, with a blue glow, ending in a
+    // bright spot where it strikes.
+    const auto& bolt = *arc.GetComponent<content::ArcBolt>();
+    EXPECT_NEAR(bolt.start().z, throwPoint->position().z, 0.01f) << "it leaves from the hand";
+    EXPECT_GT(bolt.finish().z, bolt.start().z + 4);
+    const Color spot = Around(frame, bolt.finish(), 2);
+    EXPECT_GE(spot.b, spot.r);  // white-hot or blue, never warm
+    EXPECT_GT(Luma(spot), 0.6f);
+    const Color along = Around(frame, (bolt.start() + bolt.finish()) * 0.5f, 10);
+    EXPECT_GT(along.b, along.r + 0.05f);
+    EXPECT_GT(Luma(along), 0.2f);
     const Color cap = Around(frame, mushroom.transform().position(), 1);
     EXPECT_GT(cap.r, cap.g + 0.15f);
 }
@@ -143,9 +147,10 @@ TEST_F(EffectsLookTest, CharacterEffectsShowInTheirOwnColours) {
          [](Color c) { return c.r > c.b + 0.15f && c.g > c.b + 0.1f && Luma(c) > 0.3f; }, 1.0f},
         {"teleport column",
          [](Scene& scene, Transform& at) {
-             // Made where it plays: its particles are born in world space as it turns on.
-             scene.Instantiate(*scene.resources().FindTemplate(fx::kTeleport), at.position(),
-                               Quaternion::Identity());
+             // Kept on the character and turned on for a port, as the player does.
+             Entity& column = *scene.Instantiate(fx::kTeleport, &at);
+             column.SetActive(false);
+             column.SetActive(true);
              return at.position() + Vector3{0, 1.5f, 0};
          },
          [](Color c) { return c.b > c.g && Luma(c) > 0.25f; }, 0.3f},
@@ -172,8 +177,9 @@ TEST_F(EffectsLookTest, CharacterEffectsShowInTheirOwnColours) {
         Build(scene);
         Entity& character = scene.CreateEntity("Character");
         character.transform().SetPosition({0, 0, 7});
+        const CapturedFrame without = Draw(scene);  // the same spot before the effect
         const Vector3 look = c.play(scene, character.transform());
-        const Color before = Around(Draw(scene), look, 6);
+        const Color before = Around(without, look, 6);
         scene.Advance(c.after, 0.02f);
         std::string file = c.what;
         for (char& ch : file) ch = ch == ' ' ? '_' : ch;
