@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 
 namespace fp::detail {
@@ -72,7 +74,8 @@ struct PairFilter : btOverlapFilterCallback {
 // --- World ------------------------------------------------------------------------------------
 
 Simulation::Simulation()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : capsuleTriangle_(std::make_unique<CapsuleTriangleCreateFunc>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -80,6 +83,11 @@ Simulation::Simulation()
                                                        configuration_.get())),
       filter_(std::make_unique<PairFilter>(matrix_)) {
     world_->setGravity(ToBt(gravity_));
+    // Walkers on terrain: capsules against triangles, the commonest pair there is.
+    for (const auto& [a, b] : {std::pair(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE),
+                              std::pair(TRIANGLE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE)}) {
+        dispatcher_->registerCollisionCreateFunc(a, b, capsuleTriangle_.get());
+    }
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // We refresh the boxes of what we move; Bullet keeps moving bodies' boxes itself.
     world_->setForceUpdateAllAabbs(false);
