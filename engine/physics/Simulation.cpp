@@ -205,6 +205,12 @@ void Simulation::ApplySettings(BodyEntry& b) {
     body.setAngularFactor(angular);
     body.setLinearVelocity(body.getLinearVelocity() * linear);
     body.setAngularVelocity(body.getAngularVelocity() * angular);
+    // Gyroscopic terms only change how a body turns; one that cannot turn has them for nothing.
+    if (angular.isZero()) {
+        body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    } else {
+        body.setFlags(body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    }
     body.setDamping(BulletDamping(rb.drag(), stepSeconds_), BulletDamping(rb.angularDrag(), stepSeconds_));
     if (rb.useGravity() && !b.kinematic) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
