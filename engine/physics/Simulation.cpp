@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CapsuleTriangleAlgorithm.h"
 #include "engine/physics/Collider.h"
 
 namespace fp::detail {
@@ -72,7 +74,8 @@ struct PairFilter : btOverlapFilterCallback {
 // --- World ------------------------------------------------------------------------------------
 
 Simulation::Simulation()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : capsuleTriangle_(std::make_unique<CapsuleTriangleCreateFunc>()),
+      configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -80,6 +83,11 @@ Simulation::Simulation()
                                                        configuration_.get())),
       filter_(std::make_unique<PairFilter>(matrix_)) {
     world_->setGravity(ToBt(gravity_));
+    // Walkers on terrain: capsules against triangles, the commonest pair there is.
+    for (const auto& [a, b] : {std::pair(CAPSULE_SHAPE_PROXYTYPE, TRIANGLE_SHAPE_PROXYTYPE),
+                              std::pair(TRIANGLE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE)}) {
+        dispatcher_->registerCollisionCreateFunc(a, b, capsuleTriangle_.get());
+    }
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     // We refresh the boxes of what we move; Bullet keeps moving bodies' boxes itself.
     world_->setForceUpdateAllAabbs(false);
@@ -197,6 +205,12 @@ void Simulation::ApplySettings(BodyEntry& b) {
     body.setAngularFactor(angular);
     body.setLinearVelocity(body.getLinearVelocity() * linear);
     body.setAngularVelocity(body.getAngularVelocity() * angular);
+    // Gyroscopic terms only change how a body turns; one that cannot turn has them for nothing.
+    if (angular.isZero()) {
+        body.setFlags(body.getFlags() & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    } else {
+        body.setFlags(body.getFlags() | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
+    }
     body.setDamping(BulletDamping(rb.drag(), stepSeconds_), BulletDamping(rb.angularDrag(), stepSeconds_));
     if (rb.useGravity() && !b.kinematic) {
         body.setFlags(body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);

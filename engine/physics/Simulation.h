@@ -34,6 +34,7 @@ namespace fp::detail {
 struct ColliderEntry;
 struct BodyEntry;
 struct PairFilter;
+struct CapsuleTriangleCreateFunc;
 
 class Simulation {
 public:
@@ -127,6 +128,7 @@ private:
     bool attachmentsDirty_ = false;
     bool filterDirty_ = false;
 
+    std::unique_ptr<CapsuleTriangleCreateFunc> capsuleTriangle_;  // first in, last out
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -4,6 +4,7 @@
 #include "engine/physics/SimulationEntries.h"
 
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,28 @@ float Volume(const ColliderEntry& e) {
     return std::max(size.x() * size.y() * size.z(), 1e-9f);
 }
 
+// Hands on only the triangles whose bounds meet the asked-for box. The grid walk picks whole
+// cells, and most of a walker's triangles miss its box; each costs the receiver a full call.
+class HeightfieldShape final : public btHeightfieldTerrainShape {
+public:
+    using btHeightfieldTerrainShape::btHeightfieldTerrainShape;
+
+    void processAllTriangles(btTriangleCallback* callback, const btVector3& aabbMin,
+                             const btVector3& aabbMax) const override {
+        struct InBox final : btTriangleCallback {
+            InBox(btTriangleCallback& next, const btVector3& min, const btVector3& max)
+                : next(next), min(min), max(max) {}
+            void processTriangle(btVector3* triangle, int partId, int triangleIndex) override {
+                if (!TestTriangleAgainstAabb2(triangle, min, max)) return;
+                next.processTriangle(triangle, partId, triangleIndex);
+            }
+            btTriangleCallback& next;
+            const btVector3& min;
+            const btVector3& max;
+        } inBox(*callback, aabbMin, aabbMax);
+        btHeightfieldTerrainShape::processAllTriangles(&inBox, aabbMin, aabbMax);
+    }
+};
 
 }  // namespace
 
@@ -80,7 +103,7 @@ void BuildShape(ColliderEntry& e, Vector3 lossyScale) {
             }
             const float lo = *std::min_element(e.heights.begin(), e.heights.end());
             const float hi = *std::max_element(e.heights.begin(), e.heights.end());
-            auto shape = std::make_unique<btHeightfieldTerrainShape>(n, n, e.heights.data(), lo, hi, 1, false);
+            auto shape = std::make_unique<HeightfieldShape>(n, n, e.heights.data(), lo, hi, 1, false);
             const float cellX = grid.cellSize() * std::max(s.x, kMinimumSize);
             const float cellZ = grid.cellSize() * std::max(s.z, kMinimumSize);
             shape->setLocalScaling(btVector3(cellX, 1.0f, cellZ));
