@@ -34,6 +34,8 @@ public:
     void SetController(std::shared_ptr<const AnimatorOverrideController> controller);
     // The state machine in use (the base of an override controller); null when none.
     const AnimatorController* controller() const { return controller_.get(); }
+    // The same, shared: what a new override controller is built on.
+    const std::shared_ptr<const AnimatorController>& sharedController() const { return controller_; }
 
     // Multiplies the time every state plays; negative values count as 0.
     float speed() const { return speed_; }

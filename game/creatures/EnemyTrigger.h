@@ -1,6 +1,6 @@
 #pragma once
-// Marks the player's provoke volume so a creature entering it knows which player provoked it.
-// The creature work fills in what creatures read from it; for now it names the owning player.
+// Marks the player's provoke volume and names the player that owns it, so a creature that the
+// volume touches knows whom to chase or flee.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

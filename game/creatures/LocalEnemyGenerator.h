@@ -1,19 +1,26 @@
 #pragma once
-// The pooled creature population around the player. For now it only records that it was
-// started; placing and recycling creatures come with the creature population work.
+// The scene's handle on the creature population: switches the spawner on once, and lends its
+// placement distance to the ambushes.
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Object.h"
 
 namespace fp {
 
+class EnemyGenerator;
+class Transform;
+
 class LocalEnemyGenerator : public Component {
 public:
-    void Init(Transform& player) {
-        this->player = Ref<Transform>(player);
-        ++initCount;
-    }
-    Ref<Transform> player;
-    int initCount = 0;
+    Ref<EnemyGenerator> enemyGenerator;
+
+    // The first call switches the spawner on; later calls do nothing.
+    void Init(Transform& playerTransform);
+    float GetPlacementDiff() const;
+
+    bool isInit() const { return isInit_; }
+
+private:
+    bool isInit_ = false;
 };
 
 }  // namespace fp

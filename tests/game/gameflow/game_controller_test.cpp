@@ -222,9 +222,9 @@ TEST_F(GameControllerTest, CreaturesAndAmbushesStartOnlyPastThePlacementQuest) {
     const int placement = controller().questController->enemyPlacementQuest;
     for (int stored : {placement, placement + 1}) {
         store().SetInt("currentQuestIndex", stored);
-        int before = controller().localEnemyGenerator->initCount;
+        const bool before = controller().localEnemyGenerator->isInit();
         controller().StartGame();
-        bool started = controller().localEnemyGenerator->initCount > before;
+        const bool started = controller().localEnemyGenerator->isInit() && !before;
         EXPECT_EQ(started, stored > placement) << stored;
         EXPECT_EQ(controller().ambushController->scheduleCount, started ? 1 : 0) << stored;
     }

@@ -1,0 +1,32 @@
+#pragma once
+// Keeps a creature's health bar over its head: each late frame the bar (a widget of the screen
+// canvas, so it always faces the camera) moves to where the head point shows on screen, and is
+// hidden while the creature is out of the world or behind the camera. It destroys its bar when
+// the creature is gone.
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/math/Vector3.h"
+
+namespace fp {
+
+class HealthBar;
+
+class HealthBarFollower : public Component {
+public:
+    Ref<Transform> head;
+    Vector3 offset{0, 1, 0};  // world units above the head point
+
+    // A bar (image fill, HealthBar, follower) on the scene's first canvas, or on a bare UI
+    // entity when there is none (headless runs), following `head`.
+    static HealthBar& CreateFor(Transform& head, Vector3 offset);
+
+    bool isShown() const { return isShown_; }
+
+protected:
+    void OnLateFrame() override;
+
+private:
+    bool isShown_ = false;
+};
+
+}  // namespace fp
