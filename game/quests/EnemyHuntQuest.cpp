@@ -10,6 +10,10 @@
 
 namespace fp {
 
+// Emitted here for every user: a creature source looks the creature up without seeing the
+// template's definition, which an optimised build would otherwise leave unresolved.
+template EnemyActions* Component::GetComponent<EnemyActions>() const;
+
 void EnemyHuntQuest::OnStart() {
     if (EnemyActions* creature = GetComponent<EnemyActions>()) {
         creature_ = Ref<EnemyActions>(*creature);
