@@ -13,6 +13,7 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/WaterQuest.h"
+#include "game/ui/hud/GameUI.h"
 #include "game/world/Weapon.h"
 
 namespace fp::content {
@@ -51,7 +52,7 @@ private:
     std::unique_ptr<PreferenceStore> previous_;
 };
 
-TEST_F(QuestPlayTest, WalkingIntoTheWeaponCompletesItsQuestAndSendsThePlayerToTheLake) {
+TEST_F(QuestPlayTest, WalkingIntoTheWeaponAndDrinkingAtTheLakeCompleteTheirQuests) {
     StartAt(1);
     ASSERT_NE(player, nullptr);
     Quest* quest = Quests().LiveQuest();
@@ -68,7 +69,19 @@ TEST_F(QuestPlayTest, WalkingIntoTheWeaponCompletesItsQuestAndSendsThePlayerToTh
     EXPECT_TRUE(MyDataController::IsWeaponUnlocked());
     ASSERT_NE(Quests().LiveQuest(), nullptr);
     EXPECT_EQ(Quests().LiveQuest()->myIndex, 2);
-    EXPECT_EQ(scene.FindObjectsOfType<WaterQuest>().size(), 1u);
+    const auto lake = scene.FindObjectsOfType<WaterQuest>();
+    ASSERT_EQ(lake.size(), 1u);
+
+    // Into the lake, then drink as the HUD's button does.
+    player->transform().SetPosition(lake[0]->transform().position());
+    scene.Step(30);
+    GameUI& hud = *GameController::SharedController()->gameUI;
+    hud.OnDrinkPressed();
+    scene.Step(30);
+    hud.OnDrinkReleased();
+    EXPECT_EQ(StoredIndex(), 3);
+    ASSERT_NE(Quests().LiveQuest(), nullptr);
+    EXPECT_EQ(Quests().GetQuestData()->title, "Find Your Mate");
 }
 
 TEST_F(QuestPlayTest, AFreshGameStartsWithTheHuntAndAFinishedChainSetsUpNothing) {
