@@ -6,6 +6,7 @@
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
 #include "content/PlayerTemplate.h"
+#include "content/quests/QuestChain.h"
 #include "content/training/TrainingDummy.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
@@ -72,6 +73,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
     child("AdPanel").AddComponent<AdPanel>();
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
+    AuthorQuestChain(*controller.questController);
     controller.localEnemyGenerator =
         Ref<LocalEnemyGenerator>(child("Creatures").AddComponent<LocalEnemyGenerator>());
     controller.ambushController =
@@ -161,6 +163,7 @@ void BuildWorld(Scene& scene) {
     IslandPoints points = IslandWorld::Build(scene);
     BuildGameController(scene, points);
     PlaceTrainingDummies(scene, points);
+    PlaceWorldPickups(scene);
 
     RenderSettings& look = RenderSettings::Of(scene);
     look.skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);

@@ -2,6 +2,7 @@
 // Music and interface sounds. For now it keeps the volumes, the day flag, the mute state, which
 // music should play and how often each event sound was asked for; the clips and sources come
 // with the sound work.
+#include <map>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,19 @@ public:
     void PlayButtonTapSound() { ++buttonTapCount; }
     void PlayEnergyLowSound() { ++energyLowCount; }
     void PlayPortSound() { ++portCount; }
+    // Quest and pickup cues, counted by name until the clips come.
+    void PlayQuestCompleteSound() { ++cueCounts["questComplete"]; }
+    void PlayGameFinishSound() { ++cueCounts["gameFinish"]; }
+    void PlayMushroomCollectSound() { ++cueCounts["mushroomCollect"]; }
+    void PlayBookFoundSound() { ++cueCounts["bookFound"]; }
+    void PlayPotionFoundSound() { ++cueCounts["potionFound"]; }
+    void PlayNymphFoundSound() { ++cueCounts["nymphFound"]; }
+    void PlayMagicItemFoundSound() { ++cueCounts["magicItemFound"]; }
+    void PlayWoodBuildSound() { ++cueCounts["woodBuild"]; }
+    void PlayBonFireStartSound() { ++cueCounts["bonfireStart"]; }
+    void PlayBonFireLoopSound() { ++cueCounts["bonfireLoop"]; }
+    // Seconds the bonfire's start clip lasts.
+    float bonFireStartLength = 1.5f;
     bool IsDay() const { return isDay_; }
     void SetIsDay(bool day) { isDay_ = day; }
 
@@ -27,6 +41,7 @@ public:
     bool muted = false;
     std::string music;  // "menu", "game" or empty
     int buttonTapCount = 0, energyLowCount = 0, portCount = 0;
+    std::map<std::string, int> cueCounts;
 
 private:
     bool isDay_ = true;

@@ -1,17 +1,13 @@
 #pragma once
 // The drinking goal: met while the player drinks anywhere as long as this goal exists. The HUD
-// calls it every frame of drinking; the quest chain work places it below the drinking quest.
+// calls it every frame of drinking.
 #include "engine/core/Component.h"
-#include "game/quests/MiniQuest.h"
 
 namespace fp {
 
 class WaterQuest : public Component {
 public:
-    // Completes the marker on the same entity, when there is one.
-    void CompleteWaterQuest() {
-        if (auto* marker = GetComponent<MiniQuest>()) marker->CompleteMiniQuest();
-    }
+    void CompleteWaterQuest();
 };
 
 }  // namespace fp

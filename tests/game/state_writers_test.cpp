@@ -10,6 +10,7 @@
 #include "game/gameflow/GameController.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerLocalController.h"
+#include "game/quests/Quest.h"
 #include "game/ui/hud/GameUI.h"
 
 namespace fp {
@@ -46,8 +47,7 @@ TEST(GameStateWriters, EachModuleRegistersTheFieldsOfItsComponents) {
           {"attackRadius", 2.5f},
           {"currentMagicType", "kIceBall"},
           {"magicDamageValue", 65.0f},
-          {"pendingThrows",
-           {{{"kind", "kFireball"}, {"damage", 65}}, {{"kind", "mushroom"}}}}}},
+          {"pendingThrows", {{{"kind", "kFireball"}, {"damage", 65}}, {{"kind", "mushroom"}}}}}},
         {"PlayerLocalController",
          [] {
              auto c = std::make_unique<PlayerLocalController>();
@@ -63,22 +63,46 @@ TEST(GameStateWriters, EachModuleRegistersTheFieldsOfItsComponents) {
              return g;
          },
          {{"isGameActive", true}, {"isUsingControls", false}}},
+        {"Quest",
+         [] {
+             auto q = std::make_unique<Quest>();
+             q->myIndex = 4;
+             q->completeOnAllMiniQuests = true;
+             q->totalMiniQuests = 3;
+             q->completedMiniQuests = 1;
+             return q;
+         },
+         {{"myIndex", 4},
+          {"completeOnAllMiniQuests", true},
+          {"totalMiniQuests", 3},
+          {"completedMiniQuests", 1},
+          {"openGoals", nlohmann::json::array()}}},
         {"CameraLocalController",
          [] { return std::make_unique<CameraLocalController>(); },
          {{"state", "none"}, {"isReverting", false}}},
         {"GameUI",
          [] { return std::make_unique<GameUI>(); },
          // Without its widgets the HUD reports no meters rather than made-up values.
-         {{"health", nullptr},        {"hunger", nullptr},
-          {"thirst", nullptr},        {"stamina", nullptr},
-          {"eatProgress", nullptr},   {"levelProgress", nullptr},
-          {"level", -1},              {"points", nullptr},
-          {"currentScore", 0},        {"currentKills", 0},
-          {"hasPlayer", false},       {"isGameOver", false},
-          {"scoresStored", false},    {"isDrinking", false},
-          {"isDrinkHeld", false},     {"isEatButtonPressed", false},
-          {"canRunFast", false},      {"isInGamePanelShowing", false},
-          {"isDrinkingEnabled", true}, {"isEatingEnabled", true}}},
+         {{"health", nullptr},
+          {"hunger", nullptr},
+          {"thirst", nullptr},
+          {"stamina", nullptr},
+          {"eatProgress", nullptr},
+          {"levelProgress", nullptr},
+          {"level", -1},
+          {"points", nullptr},
+          {"currentScore", 0},
+          {"currentKills", 0},
+          {"hasPlayer", false},
+          {"isGameOver", false},
+          {"scoresStored", false},
+          {"isDrinking", false},
+          {"isDrinkHeld", false},
+          {"isEatButtonPressed", false},
+          {"canRunFast", false},
+          {"isInGamePanelShowing", false},
+          {"isDrinkingEnabled", true},
+          {"isEatingEnabled", true}}},
     };
     for (const Case& c : cases) {
         std::unique_ptr<Component> component = c.make();

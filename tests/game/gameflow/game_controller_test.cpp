@@ -213,7 +213,7 @@ TEST_F(GameControllerTest, StartGameSpawnsTheStoredBodyAtARandomSpawnPointAndSho
     EXPECT_TRUE(controller().gameUI->entity().activeSelf());
     EXPECT_TRUE(controller().IsGameActive());
     EXPECT_EQ(controller().soundManager->music, "game");
-    EXPECT_EQ(controller().questController->initCount, 1);
+    EXPECT_TRUE(controller().questController->questsParent);
     EXPECT_EQ(controller().shelters[0]->initCount, 1);
 }
 

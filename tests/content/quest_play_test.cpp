@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/World.h"
+#include "engine/core/Entity.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/PreferenceMemoryStore.h"
+#include "engine/platform/Preferences.h"
+#include "game/gameflow/GameController.h"
+#include "game/gameflow/MyDataController.h"
+#include "game/quests/MiniQuest.h"
+#include "game/quests/Quest.h"
+#include "game/quests/QuestController.h"
+#include "game/quests/WaterQuest.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/world/Weapon.h"
+
+namespace fp::content {
+namespace {
+
+// The real island with the chain as authored, started from a store prepared at a quest.
+class QuestPlayTest : public ::testing::Test {
+protected:
+    QuestPlayTest() : previous_(Preferences::ReleaseShared()) {
+        Preferences::SetShared(std::make_unique<MemoryPreferenceStore>());
+        MyDataController::ResetProcessState();
+    }
+    ~QuestPlayTest() override {
+        scene.Load(nullptr);
+        GameController::ResetProcessState();
+        Preferences::SetShared(std::move(previous_));
+    }
+    void StartAt(int questIndex) {
+        Preferences::Shared().SetInt(QuestController::kCurrentQuestIndexKey, questIndex);
+        RegisterResources(scene);
+        scene.Load(BuildWorld);
+        scene.Step(1);
+        GameController::SharedController()->StartGame();
+        scene.Advance(12);  // the opening flight is over
+        player = scene.FindWithTag("Player");
+    }
+    QuestController& Quests() { return *GameController::SharedController()->questController; }
+    int StoredIndex() {
+        return Preferences::Shared().GetInt(QuestController::kCurrentQuestIndexKey, -1);
+    }
+
+    Scene scene;
+    Entity* player = nullptr;
+
+private:
+    std::unique_ptr<PreferenceStore> previous_;
+};
+
+TEST_F(QuestPlayTest, WalkingIntoTheWeaponAndDrinkingAtTheLakeCompleteTheirQuests) {
+    StartAt(1);
+    ASSERT_NE(player, nullptr);
+    Quest* quest = Quests().LiveQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(quest->myIndex, 1);
+    ASSERT_EQ(quest->OpenGoals().size(), 1u);
+    auto* weapon = quest->OpenGoals()[0]->GetComponent<Weapon>();
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_GT(quest->OpenGoals()[0]->transform().childCount(), 1) << "the goal wears its marker";
+
+    player->transform().SetPosition(weapon->transform().position() + Vector3{0, 0.5f, 0});
+    scene.Step(5);
+    EXPECT_EQ(StoredIndex(), 2);
+    EXPECT_TRUE(MyDataController::IsWeaponUnlocked());
+    ASSERT_NE(Quests().LiveQuest(), nullptr);
+    EXPECT_EQ(Quests().LiveQuest()->myIndex, 2);
+    const auto lake = scene.FindObjectsOfType<WaterQuest>();
+    ASSERT_EQ(lake.size(), 1u);
+
+    // Into the lake, then drink as the HUD's button does.
+    player->transform().SetPosition(lake[0]->transform().position());
+    scene.Step(30);
+    GameUI& hud = *GameController::SharedController()->gameUI;
+    hud.OnDrinkPressed();
+    scene.Step(30);
+    hud.OnDrinkReleased();
+    EXPECT_EQ(StoredIndex(), 3);
+    ASSERT_NE(Quests().LiveQuest(), nullptr);
+    EXPECT_EQ(Quests().GetQuestData()->title, "Find Your Mate");
+}
+
+TEST_F(QuestPlayTest, AFreshGameStartsWithTheHuntAndAFinishedChainSetsUpNothing) {
+    StartAt(0);
+    ASSERT_NE(Quests().LiveQuest(), nullptr);
+    EXPECT_EQ(Quests().LiveQuest()->myIndex, 0);
+    EXPECT_EQ(Quests().GetQuestData()->title, "Hunt a Rabbit in the Valley");
+    scene.Load(nullptr);
+    GameController::ResetProcessState();
+    StartAt(27);
+    EXPECT_EQ(Quests().LiveQuest(), nullptr);
+    EXPECT_EQ(scene.FindObjectsOfType<Quest>().size(), 0u);
+}
+
+}  // namespace
+}  // namespace fp::content
