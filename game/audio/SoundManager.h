@@ -19,6 +19,17 @@ public:
     void PlayButtonTapSound() { ++buttonTapCount; }
     void PlayEnergyLowSound() { ++energyLowCount; }
     void PlayPortSound() { ++portCount; }
+    // Companions: the mate, taming, riding and building.
+    void PlayMateFoundSound() { ++mateFoundCount; }
+    void PlayMateReplySound() { ++mateReplyCount; }
+    // Returns the clip's length in seconds: the animal eats for that long.
+    float PlayTamingEatSound() {
+        ++tamingEatCount;
+        return tamingEatLength;
+    }
+    void PlayTamingSound() { ++tamingCount; }
+    void PlayAnimalMountSound() { ++animalMountCount; }
+    void PlayWoodBuildSound() { ++woodBuildCount; }
     bool IsDay() const { return isDay_; }
     void SetIsDay(bool day) { isDay_ = day; }
 
@@ -27,6 +38,9 @@ public:
     bool muted = false;
     std::string music;  // "menu", "game" or empty
     int buttonTapCount = 0, energyLowCount = 0, portCount = 0;
+    float tamingEatLength = 1.5f;  // seconds, until the clips come
+    int mateFoundCount = 0, mateReplyCount = 0, tamingEatCount = 0, tamingCount = 0;
+    int animalMountCount = 0, woodBuildCount = 0;
 
 private:
     bool isDay_ = true;
