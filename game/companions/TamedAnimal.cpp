@@ -123,10 +123,15 @@ void TamedAnimal::OnFrame() {
 }
 
 void TamedAnimal::GiveUpOnMushroom() {
+    Transform* mushroom = targetTransform.Get();
     targetTransform.Reset();
     GetIdle();
     for (TamedAnimalArea* area : entity().GetComponentsInChildren<TamedAnimalArea>(true)) {
-        area->hasSeenTargetFood = false;
+        if (mushroom) {
+            area->GiveUpOn(mushroom->entity());
+        } else {
+            area->hasSeenTargetFood = false;
+        }
     }
 }
 

@@ -8,10 +8,15 @@
 
 namespace fp {
 
+void TamedAnimalArea::GiveUpOn(Entity& food) {
+    hasSeenTargetFood = false;
+    givenUp_ = Ref<Entity>(food);
+}
+
 void TamedAnimalArea::OnTriggerStay(Collider& own, Collider& other) {
     if (hasSeenTargetFood || &own.entity() != &entity()) return;
     Entity& mushroom = other.entity();
-    if (!mushroom.CompareTag(eatItemTag)) return;
+    if (!mushroom.CompareTag(eatItemTag) || givenUp_.Get() == &mushroom) return;
     Rigidbody* body = other.attachedRigidbody();
     if (!body) return;
     // A resting body still jitters by tiny amounts; exact zero may never come.

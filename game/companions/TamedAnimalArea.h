@@ -1,7 +1,9 @@
 #pragma once
 // The taming area around a tameable animal (tag "TamedAnimalArea"): the first mushroom that comes
-// to rest inside it draws the animal over. The animal forgets it again when it gives up.
+// to rest inside it draws the animal over. When the animal gives up on one it cannot reach, the
+// area looks out for another and leaves that one be.
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace fp {
 
@@ -13,7 +15,11 @@ public:
 
     bool hasSeenTargetFood = false;
 
+    void GiveUpOn(Entity& food);
     void OnTriggerStay(Collider& own, Collider& other) override;
+
+private:
+    Ref<Entity> givenUp_;
 };
 
 }  // namespace fp
