@@ -11,6 +11,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/math/Math.h"
+#include "game/companions/Rider.h"
 #include "game/player/AnimatorEvents.h"
 #include "game/player/PlayerModelDetails.h"
 
@@ -89,7 +90,10 @@ Template QuadrupedTemplate(const Species& species, const Controller& controller)
                 BodyBuilder builder(model, rig, species.name, species.fur);
                 DressQuadruped(builder, s, species.look);
                 if (species.features) species.features(builder, s);
-                if (s.hasRider) DressRider(builder, s.bodyRadius * 0.9f, s.bodyRadius * 1.1f);
+                if (s.hasRider) {
+                    DressRider(builder, s.bodyRadius * 0.9f, s.bodyRadius * 1.1f);
+                    builder.BoneOf(bones::kRider).entity().AddComponent<Rider>();
+                }
 
                 FitCollider(details, species.fit);
                 details.canSwim = true;
@@ -117,7 +121,10 @@ Template BirdTemplate(const Bird& bird, const Controller& controller) {
                 const Rig rig = BirdRig(s);
                 BodyBuilder builder(model, rig, bird.name, bird.fur);
                 DressBird(builder, s, bird.look);
-                if (s.hasRider) DressRider(builder, s.bodyRadius * 0.8f, s.bodyRadius * 0.9f);
+                if (s.hasRider) {
+                    DressRider(builder, s.bodyRadius * 0.8f, s.bodyRadius * 0.9f);
+                    builder.BoneOf(bones::kRider).entity().AddComponent<Rider>();
+                }
 
                 FitCollider(details, bird.fit);
                 // It flies wherever it moves, rises when it runs, dips to strike, and can climb
@@ -308,7 +315,41 @@ Controller QuadrupedController(const std::shared_ptr<const AnimatorController>& 
     return PlayerAnimator::ForBody(shared, QuadrupedClips::Make(rig, species.shape, species.name));
 }
 
+// A tameable animal as it stands in the world, before anyone rides it: the riding body's
+// animal without the rider, animated on its own.
+Template WildQuadruped(Species species, const std::shared_ptr<const AnimatorController>& shared) {
+    species.shape.hasRider = false;
+    species.name = species.name.substr(0, species.name.size() - std::string("Rider").size());
+    const Controller controller = QuadrupedController(shared, species);
+    return {species.name, [species, controller](Entity& model) {
+                model.AddComponent<Animator>().SetController(controller);
+                const Rig rig = QuadrupedRig(species.shape);
+                BodyBuilder builder(model, rig, species.name, species.fur);
+                DressQuadruped(builder, species.shape, species.look);
+                if (species.features) species.features(builder, species.shape);
+            }};
+}
+
+Template WildBird(Bird bird, const std::shared_ptr<const AnimatorController>& shared) {
+    bird.shape.hasRider = false;
+    bird.name = "Eagle";
+    const Rig rig = BirdRig(bird.shape);
+    const Controller controller = PlayerAnimator::ForBody(shared, BirdClips::Make(rig, bird.shape, bird.name));
+    return {bird.name, [bird, controller](Entity& model) {
+                model.AddComponent<Animator>().SetController(controller);
+                const Rig birdRig = BirdRig(bird.shape);
+                BodyBuilder builder(model, birdRig, bird.name, bird.fur);
+                DressBird(builder, bird.shape, bird.look);
+            }};
+}
+
 }  // namespace
+
+std::vector<Template> TameableBodies() {
+    const auto shared = SharedController();
+    return {WildQuadruped(ElkRider(), shared), WildQuadruped(RhinoRider(), shared),
+            WildBird(EagleRider(), shared)};
+}
 
 std::vector<Template> CharacterTemplates() {
     const auto shared = SharedController();

@@ -20,6 +20,9 @@ std::vector<Template> CharacterTemplates();
 // The tamed animals' riding bodies, by animal number: elk, woolly rhino, great eagle (which
 // flies, and flies high).
 std::vector<Template> RidingTemplates();
+// The same three animals standing in the world, without a rider: each root carries the animator
+// and the parts.
+std::vector<Template> TameableBodies();
 
 // Six patterns (stripes, spots, zigzag, rings, chevrons, stars) on a transparent ground.
 std::vector<std::shared_ptr<Texture>> TattooTextures();
