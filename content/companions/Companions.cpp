@@ -121,8 +121,8 @@ void BuildShelters(Scene& scene, GameController& controller) {
         stand.SetTag(Shelter::kStandingPointTag);
         const Vector3 local{7.0f * static_cast<float>(i) - 7, 0, 8};
         const Vector3 world = home.transform().TransformPoint(local);
-        stand.transform().SetPosition(terrain.GroundPoint(world.x, world.z) + Vector3{0, 1, 0});
-        stand.AddComponent<BoxCollider>(Vector3(3, 2, 3)).SetIsTrigger(true);
+        stand.transform().SetPosition(terrain.GroundPoint(world.x, world.z));
+        stand.AddComponent<BoxCollider>(Vector3(3, 2, 3), Vector3(0, 1, 0)).SetIsTrigger(true);
         home.standingPointsTransforms.emplace_back(stand.transform());
     }
     const Vector2 second = valley + Vector2{-95, 70};
