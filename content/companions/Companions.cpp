@@ -192,9 +192,6 @@ Template MateTemplate() {
                 root.AddComponent<CapsuleCollider>(radius, height, centre, 2);
                 auto& rb = root.AddComponent<Rigidbody>();
                 rb.SetConstraints(RigidbodyConstraints::kFreezeRotation);
-                // The mate's own feeler for the player's stop volume.
-                Entity& feeler = scene.CreateEntity("MateFeeler", &root.transform());
-                feeler.AddComponent<SphereCollider>(radius * 1.5f, centre).SetIsTrigger(true);
                 root.AddComponent<Mate>();
             }};
 }
