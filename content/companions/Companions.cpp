@@ -82,7 +82,7 @@ Shelter& BuildShelter(Scene& scene, int number, Vector3 ground, float yaw) {
     root.transform().SetEulerAngles({0, yaw, 0});
     auto& shelter = root.AddComponent<Shelter>();
     shelter.shelterNumber = number;
-    // 4 x 3 units, 2.6 high at the ridge; built as a player would: posts, walls, ridge, roof.
+    // 4 x 3 units, 2.8 high at the ridge, 18 pieces (five logs): posts, walls, ridge, roof.
     constexpr float hx = 2.0f, hz = 1.5f, wall = 1.6f, ridge = 2.8f;
     int n = 0;
     auto name = [&n] { return "Piece" + std::to_string(n++); };

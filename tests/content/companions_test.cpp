@@ -65,8 +65,8 @@ TEST_F(CompanionsOnTheIsland, TheBuiltShelterStandsWholeAndTheOtherWaitsForLogs)
     EXPECT_TRUE(home.AreAllGroupsUnlocked());
     EXPECT_FALSE(forest.entity().activeSelf());
     EXPECT_EQ(forest.RaisedPieces(), 0);
-    // Enough pieces that building takes several logs.
-    EXPECT_GT(forest.Pieces().size(), 3u * static_cast<std::size_t>(forest.maxObjectsInGroup));
+    // Five logs build it; four leave it unsaved.
+    EXPECT_EQ(forest.Pieces().size(), 18u);
     ASSERT_EQ(home.standingPointsTransforms.size(), 3u);
     for (const Ref<Transform>& point : home.standingPointsTransforms) {
         EXPECT_TRUE(point->entity().CompareTag("StandingPoint"));
