@@ -7,6 +7,7 @@
 #include "content/bodies/BodyClips.h"
 #include "content/bodies/BodyMeshes.h"
 #include "content/bodies/PlayerAnimator.h"
+#include "content/bodies/BodyRigs.h"
 #include "content/effects/EffectTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
@@ -315,12 +316,28 @@ Controller QuadrupedController(const std::shared_ptr<const AnimatorController>& 
     return PlayerAnimator::ForBody(shared, QuadrupedClips::Make(rig, species.shape, species.name));
 }
 
+// The companions' own small machine: its triggers "Idle", "Run" and "Eat" cut to the body's
+// clip of that name; nothing else moves it.
+std::shared_ptr<const AnimatorController> CompanionController(const ClipSet& clips) {
+    auto c = std::make_shared<AnimatorController>("Companion");
+    for (const char* state : {PlayerAnimator::kIdle, PlayerAnimator::kRun, PlayerAnimator::kEat}) {
+        c->AddTrigger(state);
+        auto clip = clips.find(state);
+        c->AddState(state, clip == clips.end() ? nullptr : clip->second);
+        // Also into itself, so a trigger for the state it is in is used up, not left pending.
+        c->AddAnyStateTransition(state).WhenTrigger(state).Crossfade(0.2f).CanTransitionToSelf();
+    }
+    c->SetDefaultState(PlayerAnimator::kIdle);
+    return c;
+}
+
 // A tameable animal as it stands in the world, before anyone rides it: the riding body's
 // animal without the rider, animated on its own.
-Template WildQuadruped(Species species, const std::shared_ptr<const AnimatorController>& shared) {
+Template WildQuadruped(Species species) {
     species.shape.hasRider = false;
     species.name = species.name.substr(0, species.name.size() - std::string("Rider").size());
-    const Controller controller = QuadrupedController(shared, species);
+    const auto controller =
+        CompanionController(QuadrupedClips::Make(QuadrupedRig(species.shape), species.shape, species.name));
     return {species.name, [species, controller](Entity& model) {
                 model.AddComponent<Animator>().SetController(controller);
                 const Rig rig = QuadrupedRig(species.shape);
@@ -330,11 +347,11 @@ Template WildQuadruped(Species species, const std::shared_ptr<const AnimatorCont
             }};
 }
 
-Template WildBird(Bird bird, const std::shared_ptr<const AnimatorController>& shared) {
+Template WildBird(Bird bird) {
     bird.shape.hasRider = false;
     bird.name = "Eagle";
     const Rig rig = BirdRig(bird.shape);
-    const Controller controller = PlayerAnimator::ForBody(shared, BirdClips::Make(rig, bird.shape, bird.name));
+    const auto controller = CompanionController(BirdClips::Make(rig, bird.shape, bird.name));
     return {bird.name, [bird, controller](Entity& model) {
                 model.AddComponent<Animator>().SetController(controller);
                 const Rig birdRig = BirdRig(bird.shape);
@@ -346,9 +363,7 @@ Template WildBird(Bird bird, const std::shared_ptr<const AnimatorController>& sh
 }  // namespace
 
 std::vector<Template> TameableBodies() {
-    const auto shared = SharedController();
-    return {WildQuadruped(ElkRider(), shared), WildQuadruped(RhinoRider(), shared),
-            WildBird(EagleRider(), shared)};
+    return {WildQuadruped(ElkRider()), WildQuadruped(RhinoRider()), WildBird(EagleRider())};
 }
 
 std::vector<Template> CharacterTemplates() {

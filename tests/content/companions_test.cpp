@@ -16,6 +16,8 @@
 #include "game/companions/Shelter.h"
 #include "game/companions/TamedAnimal.h"
 #include "game/companions/TamedAnimalArea.h"
+#include "content/companions/Companions.h"
+#include "engine/anim/Animator.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/gameflow/PlayerInitializor.h"
@@ -117,6 +119,31 @@ TEST_F(CompanionsOnTheIsland, TheMateWearsThePlayersBodyAndTattooAndRunsToThePla
     const float end = (mate->transform().position() - player->transform().position()).Magnitude();
     EXPECT_LT(end, start - 10) << "from " << start;
     EXPECT_GT(mate->transform().position().y, Ground(mate->transform().position()) - 0.5f);
+}
+
+using TameableAnimals = test::StoreFixture;
+
+TEST_F(TameableAnimals, EachIdlesUntilSentSomewhereThenRuns) {
+    Scene scene;
+    Entity& far = scene.CreateEntity("Far");
+    far.transform().SetPosition({0, 0, 500});
+    const std::vector<Template> templates = TamedAnimalTemplates();
+    ASSERT_EQ(templates.size(), 3u);
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        SCOPED_TRACE(templates[i].name);
+        Entity& e = scene.Instantiate(templates[i]);
+        scene.Step(2);
+        auto* animal = e.GetComponent<TamedAnimal>();
+        ASSERT_NE(animal, nullptr);
+        EXPECT_EQ(animal->number, static_cast<int>(i) + 1);
+        ASSERT_NE(animal->myAnimator.Get(), nullptr);
+        EXPECT_EQ(animal->myAnimator->CurrentStateName(), "Idle");
+        animal->PrepareToRun(far.transform());
+        scene.Step(30);
+        EXPECT_EQ(animal->myAnimator->CurrentStateName(), "Run");
+        scene.Destroy(e);
+        scene.Step(1);
+    }
 }
 
 }  // namespace
