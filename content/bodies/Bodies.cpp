@@ -362,6 +362,13 @@ Template WildBird(Bird bird) {
 
 }  // namespace
 
+std::shared_ptr<const AnimatorController> CompanionControllerFor(int characterIndex) {
+    const Species playable[] = {Wolf(), ArcticFox(), Sabertooth(), Bear()};
+    if (characterIndex < 0 || characterIndex >= 4) characterIndex = 0;
+    const Species& species = playable[characterIndex];
+    return CompanionController(QuadrupedClips::Make(QuadrupedRig(species.shape), species.shape, species.name));
+}
+
 std::vector<Template> TameableBodies() {
     return {WildQuadruped(ElkRider()), WildQuadruped(RhinoRider()), WildBird(EagleRider())};
 }

@@ -6,6 +6,7 @@
 
 #include "content/bodies/Bodies.h"
 #include "content/world/IslandWorld.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -173,6 +174,9 @@ Template MateTemplate() {
                 if (character < 0 || character >= static_cast<int>(bodies.size())) character = 0;
                 Entity& body = scene.Instantiate(bodies[static_cast<std::size_t>(character)], &root.transform());
                 auto* details = body.GetComponent<PlayerModelDetails>();
+                if (Animator* animator = body.GetComponentInChildren<Animator>()) {
+                    animator->SetController(CompanionControllerFor(character));
+                }
                 const std::vector<std::shared_ptr<Texture>> tattoos = TattooTextures();
                 int tattoo = MyDataController::GetMyCurrentTatoo(character);
                 if (tattoo < 0 || tattoo >= static_cast<int>(tattoos.size())) tattoo = 0;

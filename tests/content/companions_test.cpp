@@ -115,6 +115,9 @@ TEST_F(CompanionsOnTheIsland, TheMateWearsThePlayersBodyAndTattooAndRunsToThePla
     EXPECT_NE(passes.back()->mainTexture, nullptr);
 
     const float start = (mate->transform().position() - player->transform().position()).Magnitude();
+    scene.Step(20);
+    ASSERT_NE(mate->myAnimator.Get(), nullptr);
+    EXPECT_EQ(mate->myAnimator->CurrentStateName(), "Run");
     scene.Advance(6);
     const float end = (mate->transform().position() - player->transform().position()).Magnitude();
     EXPECT_LT(end, start - 10) << "from " << start;
