@@ -5,6 +5,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
+#include "content/companions/Companions.h"
 #include "content/PlayerTemplate.h"
 #include "content/quests/QuestChain.h"
 #include "content/training/TrainingDummy.h"
@@ -27,8 +28,6 @@
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
 #include "game/creatures/LocalEnemyGenerator.h"
-#include "game/companions/Mate.h"
-#include "game/companions/Shelter.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PlayerInitializor.h"
 #include "game/quests/QuestController.h"
@@ -84,22 +83,14 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
 
     controller.playerSpawnPoints = points.spawnPoints;
     controller.portPoints = points.portPoints;
-    Entity& shelter = child("Shelter1");
-    const Vector2 shelterPlace = IslandWorld::Terrain().layout().valleyCentre + Vector2{25, 25};
-    shelter.transform().SetPosition(IslandWorld::Terrain().GroundPoint(shelterPlace.x, shelterPlace.y));
-    auto& firstShelter = shelter.AddComponent<Shelter>();
-    for (int i = 0; i < 3; ++i) {
-        Entity& stand = scene.CreateEntity("StandingPoint", &shelter.transform());
-        stand.transform().SetLocalPosition({6.0f * static_cast<float>(i) - 6, 0, 8});
-        firstShelter.standingPointsTransforms.emplace_back(stand.transform());
-    }
-    controller.shelters.emplace_back(firstShelter);
+    BuildShelters(scene, controller);
 
     controller.playerTemplate = PlayerTemplate();
     controller.characters = CharacterTemplates();
     controller.characterEditor->characters.resize(controller.characters.size());
     controller.tamedCharacters = RidingTemplates();
-    controller.mateTemplate = {"Mate", [](Entity& mate) { mate.AddComponent<Mate>(); }};
+    controller.tamedAnimalTemplates = TamedAnimalTemplates();
+    controller.mateTemplate = MateTemplate();
 }
 
 // A dummy a few strides ahead of every spawn point: the animal starts facing it.

@@ -7,10 +7,12 @@
 #include "content/bodies/BodyClips.h"
 #include "content/bodies/BodyMeshes.h"
 #include "content/bodies/PlayerAnimator.h"
+#include "content/bodies/BodyRigs.h"
 #include "content/effects/EffectTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
 #include "engine/core/math/Math.h"
+#include "game/companions/Rider.h"
 #include "game/player/AnimatorEvents.h"
 #include "game/player/PlayerModelDetails.h"
 
@@ -89,7 +91,10 @@ Template QuadrupedTemplate(const Species& species, const Controller& controller)
                 BodyBuilder builder(model, rig, species.name, species.fur);
                 DressQuadruped(builder, s, species.look);
                 if (species.features) species.features(builder, s);
-                if (s.hasRider) DressRider(builder, s.bodyRadius * 0.9f, s.bodyRadius * 1.1f);
+                if (s.hasRider) {
+                    DressRider(builder, s.bodyRadius * 0.9f, s.bodyRadius * 1.1f);
+                    builder.BoneOf(bones::kRider).entity().AddComponent<Rider>();
+                }
 
                 FitCollider(details, species.fit);
                 details.canSwim = true;
@@ -117,7 +122,10 @@ Template BirdTemplate(const Bird& bird, const Controller& controller) {
                 const Rig rig = BirdRig(s);
                 BodyBuilder builder(model, rig, bird.name, bird.fur);
                 DressBird(builder, s, bird.look);
-                if (s.hasRider) DressRider(builder, s.bodyRadius * 0.8f, s.bodyRadius * 0.9f);
+                if (s.hasRider) {
+                    DressRider(builder, s.bodyRadius * 0.8f, s.bodyRadius * 0.9f);
+                    builder.BoneOf(bones::kRider).entity().AddComponent<Rider>();
+                }
 
                 FitCollider(details, bird.fit);
                 // It flies wherever it moves, rises when it runs, dips to strike, and can climb
@@ -308,7 +316,62 @@ Controller QuadrupedController(const std::shared_ptr<const AnimatorController>& 
     return PlayerAnimator::ForBody(shared, QuadrupedClips::Make(rig, species.shape, species.name));
 }
 
+// The companions' own small machine: its triggers "Idle", "Run" and "Eat" cut to the body's
+// clip of that name; nothing else moves it.
+std::shared_ptr<const AnimatorController> CompanionController(const ClipSet& clips) {
+    auto c = std::make_shared<AnimatorController>("Companion");
+    for (const char* state : {PlayerAnimator::kIdle, PlayerAnimator::kRun, PlayerAnimator::kEat}) {
+        c->AddTrigger(state);
+        auto clip = clips.find(state);
+        c->AddState(state, clip == clips.end() ? nullptr : clip->second);
+        // Also into itself, so a trigger for the state it is in is used up, not left pending.
+        c->AddAnyStateTransition(state).WhenTrigger(state).Crossfade(0.2f).CanTransitionToSelf();
+    }
+    c->SetDefaultState(PlayerAnimator::kIdle);
+    return c;
+}
+
+// A tameable animal as it stands in the world, before anyone rides it: the riding body's
+// animal without the rider, animated on its own.
+Template WildQuadruped(Species species) {
+    species.shape.hasRider = false;
+    species.name = species.name.substr(0, species.name.size() - std::string("Rider").size());
+    const auto controller =
+        CompanionController(QuadrupedClips::Make(QuadrupedRig(species.shape), species.shape, species.name));
+    return {species.name, [species, controller](Entity& model) {
+                model.AddComponent<Animator>().SetController(controller);
+                const Rig rig = QuadrupedRig(species.shape);
+                BodyBuilder builder(model, rig, species.name, species.fur);
+                DressQuadruped(builder, species.shape, species.look);
+                if (species.features) species.features(builder, species.shape);
+            }};
+}
+
+Template WildBird(Bird bird) {
+    bird.shape.hasRider = false;
+    bird.name = "Eagle";
+    const Rig rig = BirdRig(bird.shape);
+    const auto controller = CompanionController(BirdClips::Make(rig, bird.shape, bird.name));
+    return {bird.name, [bird, controller](Entity& model) {
+                model.AddComponent<Animator>().SetController(controller);
+                const Rig birdRig = BirdRig(bird.shape);
+                BodyBuilder builder(model, birdRig, bird.name, bird.fur);
+                DressBird(builder, bird.shape, bird.look);
+            }};
+}
+
 }  // namespace
+
+std::shared_ptr<const AnimatorController> CompanionControllerFor(int characterIndex) {
+    const Species playable[] = {Wolf(), ArcticFox(), Sabertooth(), Bear()};
+    if (characterIndex < 0 || characterIndex >= 4) characterIndex = 0;
+    const Species& species = playable[characterIndex];
+    return CompanionController(QuadrupedClips::Make(QuadrupedRig(species.shape), species.shape, species.name));
+}
+
+std::vector<Template> TameableBodies() {
+    return {WildQuadruped(ElkRider()), WildQuadruped(RhinoRider()), WildBird(EagleRider())};
+}
 
 std::vector<Template> CharacterTemplates() {
     const auto shared = SharedController();

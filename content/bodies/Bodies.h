@@ -8,6 +8,7 @@
 #include "engine/core/Template.h"
 
 namespace fp {
+class AnimatorController;
 class Material;
 class Texture;
 }
@@ -20,6 +21,12 @@ std::vector<Template> CharacterTemplates();
 // The tamed animals' riding bodies, by animal number: elk, woolly rhino, great eagle (which
 // flies, and flies high).
 std::vector<Template> RidingTemplates();
+// The same three animals standing in the world, without a rider: each root carries the animator
+// and the parts.
+std::vector<Template> TameableBodies();
+// For a playable body walking beside the player (the mate): its clips on triggers "Idle", "Run"
+// and "Eat" instead of the player's machine.
+std::shared_ptr<const AnimatorController> CompanionControllerFor(int characterIndex);
 
 // Six patterns (stripes, spots, zigzag, rings, chevrons, stars) on a transparent ground.
 std::vector<std::shared_ptr<Texture>> TattooTextures();

@@ -15,6 +15,7 @@
 #include "game/ui/hud/DecreasingSlider.h"
 #include "game/ui/hud/FadingText.h"
 #include "game/ui/hud/FlashUIElement.h"
+#include "game/companions/RideAskPopup.h"
 #include "game/ui/hud/GameOverPopup.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PausePopup.h"
@@ -349,6 +350,15 @@ void BuildPopups(Entity& hud, GameUI& ui) {
     PanelButton(over, "RestartButton", "Restart", {0, -50}, {0.20f, 0.55f, 0.85f, 1})
         .onClick.Add([&overPopup] { overPopup.OnRestartPressed(); });
     over.SetActive(false);
+
+    Entity& ride = PopupPanel(hud, "RideAskPopup", "Ride this animal?");
+    auto& ridePopup = ride.AddComponent<RideAskPopup>();
+    ui.rideAskPopup = ridePopup;
+    PanelButton(ride, "YesButton", "Yes", {-120, -50}, {0.20f, 0.60f, 0.35f, 1})
+        .onClick.Add([&ridePopup] { ridePopup.OnYesPressed(); });
+    PanelButton(ride, "NoButton", "No", {120, -50}, {0.70f, 0.25f, 0.25f, 1})
+        .onClick.Add([&ridePopup] { ridePopup.OnNoPressed(); });
+    ride.SetActive(false);
 }
 
 }  // namespace

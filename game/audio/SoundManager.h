@@ -33,6 +33,16 @@ public:
     void PlayBonFireLoopSound() { ++cueCounts["bonfireLoop"]; }
     // Seconds the bonfire's start clip lasts.
     float bonFireStartLength = 1.5f;
+    // Companions: the mate, taming and riding.
+    void PlayMateFoundSound() { ++cueCounts["mateFound"]; }
+    void PlayMateReplySound() { ++cueCounts["mateReply"]; }
+    // Returns the clip's length in seconds: the animal eats for that long.
+    float PlayTamingEatSound() {
+        ++cueCounts["tamingEat"];
+        return tamingEatLength;
+    }
+    void PlayTamingSound() { ++cueCounts["taming"]; }
+    void PlayAnimalMountSound() { ++cueCounts["animalMount"]; }
     bool IsDay() const { return isDay_; }
     void SetIsDay(bool day) { isDay_ = day; }
 
@@ -42,6 +52,7 @@ public:
     std::string music;  // "menu", "game" or empty
     int buttonTapCount = 0, energyLowCount = 0, portCount = 0;
     std::map<std::string, int> cueCounts;
+    float tamingEatLength = 1.5f;  // seconds, until the clips come
 
 private:
     bool isDay_ = true;

@@ -1,7 +1,7 @@
 #pragma once
-// A shelter the player builds from logs. For now: its number, its standing points (the tamed
-// animals' home places) and the calls the game controller makes; building comes with the
-// companions work.
+// A shelter the player builds from logs: its pieces are its children, each log raises the next
+// `maxObjectsInGroup` of them, and a shelter with every piece up is stored as unlocked. The
+// standing points of the tamed animals may stand among the children; they are not pieces.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -11,13 +11,25 @@ namespace fp {
 
 class Shelter : public Component {
 public:
+    static constexpr const char* kStandingPointTag = "StandingPoint";
+
+    // --- Authored ---
     int shelterNumber = 1;
+    int maxObjectsInGroup = 4;
     std::vector<Ref<Transform>> standingPointsTransforms;
 
-    void Init() { ++initCount; }
-    void UnlockGroup() { ++unlockCount; }
-    int initCount = 0;
-    int unlockCount = 0;
+    // Game start: shown exactly when stored as unlocked; a locked shelter starts with no piece up.
+    void Init();
+    // A log for this shelter: the next group of pieces rises.
+    void UnlockGroup();
+    bool AreAllGroupsUnlocked() const;
+
+    // The building pieces, in child order.
+    std::vector<Entity*> Pieces() const;
+    int RaisedPieces() const;
+
+private:
+    bool IsStandingPoint(const Entity& child) const;
 };
 
 }  // namespace fp

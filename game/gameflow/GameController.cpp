@@ -228,6 +228,7 @@ void GameController::SetupTamedAnimals() {
         }
         Entity& animal = scene().Instantiate(tamedAnimalTemplates[i]);
         animal.transform().SetPosition(home->standingPointsTransforms[i]->position());
+        if (auto* tamed = animal.GetComponent<TamedAnimal>()) placedTamedAnimals_.emplace_back(*tamed);
     }
 }
 
@@ -237,17 +238,26 @@ void GameController::DestroyEntitiesOf(const std::vector<Entity*>& entities) {
 
 void GameController::RemoveTamedAnimal(int number) {
     std::vector<Entity*> doomed;
-    for (TamedAnimal* animal : scene().FindObjectsOfType<TamedAnimal>()) {
-        if (animal->number == number) doomed.push_back(&animal->entity());
+    std::vector<Ref<TamedAnimal>> kept;
+    for (const Ref<TamedAnimal>& placed : placedTamedAnimals_) {
+        TamedAnimal* animal = placed.Get();
+        if (!animal) continue;
+        if (animal->number == number) {
+            doomed.push_back(&animal->entity());
+        } else {
+            kept.push_back(placed);
+        }
     }
+    placedTamedAnimals_ = std::move(kept);
     DestroyEntitiesOf(doomed);
 }
 
 void GameController::RemoveAllTamedAnimals() {
     std::vector<Entity*> doomed;
-    for (TamedAnimal* animal : scene().FindObjectsOfType<TamedAnimal>()) {
-        doomed.push_back(&animal->entity());
+    for (const Ref<TamedAnimal>& placed : placedTamedAnimals_) {
+        if (TamedAnimal* animal = placed.Get()) doomed.push_back(&animal->entity());
     }
+    placedTamedAnimals_.clear();
     DestroyEntitiesOf(doomed);
 }
 

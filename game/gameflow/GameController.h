@@ -24,6 +24,7 @@ class AmbushController;
 class QuestController;
 class SoundManager;
 class Shelter;
+class TamedAnimal;
 class SkyClock;
 class MovementJoystick;
 class Canvas;
@@ -87,7 +88,9 @@ public:
     void SetupPlayer(Entity& playerObj, int characterIndex, int tatooIndex,
                      const std::string& playerName, int health, int attack);
     void SetupMate(Transform& playerTransform);
+    // The tamed animals whose riding is stored, at the first shelter's standing points.
     void SetupTamedAnimals();
+    // These two remove only animals that SetupTamedAnimals placed: a quest's animal stays.
     void RemoveTamedAnimal(int number);
     void RemoveAllTamedAnimals();
     void RideTamedAnimal(int number);
@@ -113,6 +116,8 @@ protected:
 private:
     void OnDayNight(bool isDay);
     void DestroyEntitiesOf(const std::vector<Entity*>& entities);
+
+    std::vector<Ref<TamedAnimal>> placedTamedAnimals_;
 
     static Ref<GameController> sharedInstance;
     static bool hasInitControllers;

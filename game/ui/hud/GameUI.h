@@ -25,6 +25,7 @@ class FullScreenMap;
 class GameOverPopup;
 class Minimap;
 class PausePopup;
+class RideAskPopup;
 class PlayerController;
 class PortalButton;
 class ProgressBar;
@@ -53,6 +54,7 @@ public:
     Ref<FullScreenMap> fullScreenMap;
     Ref<PortalButton> portButton;
     Ref<Entity> mushroomArrow;
+    Ref<RideAskPopup> rideAskPopup;
 
     // --- Per-frame rates (fill or meter fraction per second of game time) ---
     static constexpr float kDrinkRate = 0.05f;

@@ -214,7 +214,7 @@ TEST_F(GameControllerTest, StartGameSpawnsTheStoredBodyAtARandomSpawnPointAndSho
     EXPECT_TRUE(controller().IsGameActive());
     EXPECT_EQ(controller().soundManager->music, "game");
     EXPECT_TRUE(controller().questController->questsParent);
-    EXPECT_EQ(controller().shelters[0]->initCount, 1);
+    EXPECT_FALSE(controller().shelters[0]->entity().activeSelf()) << "a shelter not yet built";
 }
 
 TEST_F(GameControllerTest, CreaturesAndAmbushesStartOnlyPastThePlacementQuest) {
@@ -239,7 +239,7 @@ TEST_F(GameControllerTest, MateIsPlacedOnlyOnceFound) {
     Mate* mate = scene.FindObjectOfType<Mate>();
     ASSERT_NE(mate, nullptr);
     EXPECT_EQ(mate->transform().position(), Player()->transform().position() - Vector3(20, 0, 60));
-    EXPECT_EQ(mate->following.Get(), &Player()->transform());
+    EXPECT_EQ(mate->playerTransform.Get(), &Player()->transform());
 }
 
 TEST_F(GameControllerTest, RidingAnimalTwoSwapsTheBodyAndLeavesTheOthersAtTheirStandingPoints) {

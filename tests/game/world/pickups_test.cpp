@@ -5,6 +5,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/render/Camera.h"
+#include "game/companions/Shelter.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/quests/MiniQuest.h"
 #include "game/ui/hud/GameUI.h"
@@ -36,6 +37,10 @@ TEST_F(PickupsTest, OneShotPickupsTouchedTwiceInAFrameFireOnce) {
     auto& berries = Goal<EatingItem>("Berries");
     auto& weapon = Goal<Weapon>("Weapon");
     auto& log = Goal<world::Log>("Log");
+    Shelter& shelter = *game().shelters[0];
+    for (int i = 0; i < 8; ++i) {
+        scene.CreateEntity("Piece", &shelter.transform()).SetActive(false);
+    }
     const std::vector<Ref<Entity>> objects = {
         Ref<Entity>(mushroom.entity()), Ref<Entity>(berries.entity()), Ref<Entity>(weapon.entity()),
         Ref<Entity>(log.entity())};
@@ -50,8 +55,8 @@ TEST_F(PickupsTest, OneShotPickupsTouchedTwiceInAFrameFireOnce) {
     EXPECT_EQ(MyDataController::GetMushrooms(), 1);
     EXPECT_EQ(Cue("mushroomCollect"), 1);
     EXPECT_TRUE(MyDataController::IsWeaponUnlocked());
-    EXPECT_EQ(Cue("woodBuild"), 1);
-    EXPECT_EQ(game().shelters[0]->unlockCount, 1);
+    EXPECT_EQ(Cue("woodBuild"), 2) << "the log's own sound and its shelter group's, once each";
+    EXPECT_EQ(shelter.RaisedPieces(), shelter.maxObjectsInGroup) << "one group raised";
     for (const Ref<Entity>& object : objects) EXPECT_FALSE(object);
 }
 
