@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/companions/Companions.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -12,11 +13,9 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/companions/Mate.h"
 #include "game/companions/TamedAnimal.h"
 #include "game/quests/AllQuestsCompleteAction.h"
 #include "game/quests/EnemyHuntQuest.h"
-#include "game/quests/MateQuest.h"
 #include "game/quests/MiniQuest.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestCompleteAction.h"
@@ -54,12 +53,12 @@ Vector2 Highland(float dx, float dz) {
 Vector2 Forest(float dx, float dz) {
     return Vector2{-250, -210} + Vector2{dx, dz};
 }
-// The first shelter stands beside the valley; the second on the meadow south of it.
+// Where the companions build them: the first beside the valley, the second at the forest's edge.
 Vector2 Shelter1(float dx, float dz) {
     return Valley(25 + dx, 25 + dz);
 }
 Vector2 Shelter2(float dx, float dz) {
-    return Valley(90 + dx, -110 + dz);
+    return Valley(-95 + dx, 70 + dz);
 }
 
 GoalSpot Spot(K kind, Vector2 at) {
@@ -80,7 +79,7 @@ GoalSpot Numbered(K kind, Vector2 at, int number) {
 
 std::vector<GoalSpot> Logs(int shelter, Vector2 (*near)(float, float)) {
     std::vector<GoalSpot> logs;
-    const Vector2 offsets[kLogsPerShelter] = {{-22, 6}, {14, -18}, {20, 16}};
+    const Vector2 offsets[kLogsPerShelter] = {{-22, 6}, {14, -18}, {20, 16}, {-16, -20}, {4, 24}};
     for (Vector2 o : offsets) logs.push_back(Numbered(K::kLog, near(o.x, o.y), shelter));
     return logs;
 }
@@ -257,6 +256,12 @@ Entity& PlaceGoal(Entity& quest, const GoalSpot& goal) {
     if (goal.kind == K::kDrink) at.y = Layout().lakeLevel;
     Entity* e = nullptr;
     if (!goal.creature.empty()) e = scene.Instantiate(goal.creature, &quest.transform());
+    // The mate and the tameable animals are the companions' own, with their bodies and areas.
+    if (goal.kind == K::kMate) e = &scene.Instantiate(MateTemplate(), &quest.transform());
+    if ((goal.kind == K::kTame || goal.kind == K::kRide) && goal.number >= 1 && goal.number <= 3) {
+        e = &scene.Instantiate(TamedAnimalTemplates()[static_cast<std::size_t>(goal.number - 1)],
+                               &quest.transform());
+    }
     if (!e)
         e = &scene.CreateEntity(goal.creature.empty() ? "Goal" : goal.creature, &quest.transform());
     e->transform().SetPosition(at);
@@ -276,11 +281,7 @@ Entity& PlaceGoal(Entity& quest, const GoalSpot& goal) {
             e->AddComponent<WaterQuest>();
             break;
         case K::kMate:
-            e->SetTag("Mate");
-            e->AddComponent<BoxCollider>(Vector3{0.8f, 1.0f, 1.6f}, Vector3{0, 0.5f, 0});
-            e->AddComponent<Mate>();
-            e->AddComponent<MateQuest>();
-            break;
+            break;  // the mate completes its goal itself, also when found in an earlier game
         case K::kLog:
             BuildLog(*e, goal.number);
             break;
@@ -292,7 +293,11 @@ Entity& PlaceGoal(Entity& quest, const GoalSpot& goal) {
             break;
         case K::kTame:
         case K::kRide:
-            e->AddComponent<TamedAnimal>().number = goal.number;
+            if (auto* animal = e->GetComponent<TamedAnimal>()) {
+                animal->rideGoal = goal.kind == K::kRide;
+            } else {
+                e->AddComponent<TamedAnimal>().number = goal.number;
+            }
             break;
         case K::kMagicItem:
             BuildMagicItem(*e, goal.item);

@@ -49,7 +49,7 @@ struct QuestRow {
 };
 
 // Logs per shelter: each raises the shelter's next group of pieces.
-inline constexpr int kLogsPerShelter = 3;
+inline constexpr int kLogsPerShelter = 5;
 
 const std::vector<QuestRow>& QuestChainRows();
 // A row made into the quest controller's data: the quest entity with its goals in the world.

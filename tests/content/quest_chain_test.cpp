@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/PreferenceMemoryStore.h"
 #include "engine/platform/Preferences.h"
+#include "game/companions/Shelter.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/quests/AllQuestsCompleteAction.h"
@@ -21,6 +22,7 @@
 #include "game/quests/QuestController.h"
 #include "game/quests/QuestUnlocker.h"
 #include "game/quests/WaterQuest.h"
+#include "game/world/Log.h"
 
 namespace fp::content {
 namespace {
@@ -174,6 +176,33 @@ TEST_F(QuestChainWorldTest, EveryGoalStandsOnGroundTheRaysFindOrOnWaterForDrinki
             << goal.at.z;
         EXPECT_NEAR(hit.point.y, goal.at.y, 0.05f) << goal.quest;
     }
+}
+
+// A shelter quest that runs out of logs before its hut stands would never store the shelter.
+TEST_F(QuestChainWorldTest, EachShelterQuestsLogsRaiseEveryPieceOfItsShelter) {
+    GameController& game = *GameController::SharedController();
+    int shelterQuests = 0;
+    for (const QuestRow& row : QuestChainRows()) {
+        if (row.goals[0].kind != GoalKind::kLog) continue;
+        ++shelterQuests;
+        Entity& quest = scene.Instantiate(MakeQuestData(row, false).questTemplate);
+        scene.Step(1);
+        const auto logs = quest.GetComponentsInChildren<world::Log>();
+        ASSERT_FALSE(logs.empty()) << row.title;
+        const int number = logs[0]->targetShelterNumber;
+        Shelter* shelter = nullptr;
+        for (const Ref<Shelter>& s : game.shelters)
+            if (s && s->shelterNumber == number) shelter = s.Get();
+        ASSERT_NE(shelter, nullptr) << row.title;
+        shelter->Init();
+        for (world::Log* log : logs) log->Touch();
+        scene.Step(1);
+        EXPECT_TRUE(shelter->AreAllGroupsUnlocked()) << row.title;
+        EXPECT_TRUE(MyDataController::IsShelterUnlocked(number)) << row.title;
+        scene.Destroy(quest);
+        scene.Step(1);
+    }
+    EXPECT_EQ(shelterQuests, 2);
 }
 
 }  // namespace
