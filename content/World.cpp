@@ -4,6 +4,7 @@
 #include "content/Sprites.h"
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
+#include "content/creatures/Wildlife.h"
 #include "content/PlayerTemplate.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
@@ -23,6 +24,7 @@
 #include "game/ads/RemoteConfigManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/creatures/LocalEnemyGenerator.h"
 #include "game/companions/Mate.h"
 #include "game/companions/Shelter.h"
@@ -40,6 +42,10 @@ namespace fp::content {
 namespace {
 
 Template PlayerTemplate() { return ::fp::content::PlayerTemplate(); }
+
+// Creatures come in (20 + 5..19) x 2.5 units away: out of sight of the provoke volume, well
+// inside the removal one.
+constexpr float kPopulationDistance = 20;
 
 void BuildGameController(Scene& scene, const IslandPoints& points) {
     Entity& root = scene.CreateEntity("GameController");
@@ -70,8 +76,14 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
     child("AdPanel").AddComponent<AdPanel>();
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
-    controller.localEnemyGenerator =
-        Ref<LocalEnemyGenerator>(child("Creatures").AddComponent<LocalEnemyGenerator>());
+    Entity& creatures = child("Creatures");
+    auto& population = creatures.AddComponent<EnemyGenerator>();
+    const std::vector<SpeciesRecipe> species = WildlifeSpecies();
+    population.enemiesData = WildlifeSpawnTable(species, WildlifeTemplates(species, false));
+    population.placementDiff = kPopulationDistance;
+    auto& localPopulation = creatures.AddComponent<LocalEnemyGenerator>();
+    localPopulation.enemyGenerator = Ref<EnemyGenerator>(population);
+    controller.localEnemyGenerator = Ref<LocalEnemyGenerator>(localPopulation);
     controller.ambushController =
         Ref<AmbushController>(child("Ambushes").AddComponent<AmbushController>());
     controller.todTime = Ref<SkyClock>(child("Sky").AddComponent<SkyClock>());
@@ -144,6 +156,7 @@ void BuildWorld(Scene& scene) {
 
     IslandPoints points = IslandWorld::Build(scene);
     BuildGameController(scene, points);
+    PlaceWildlife(scene, terrain);
 
     RenderSettings& look = RenderSettings::Of(scene);
     look.skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);
