@@ -47,7 +47,8 @@ Template PlayerTemplate() { return ::fp::content::PlayerTemplate(); }
 // inside the removal one.
 constexpr float kPopulationDistance = 20;
 
-void BuildGameController(Scene& scene, const IslandPoints& points) {
+void BuildGameController(Scene& scene, const IslandPoints& points, const std::vector<SpeciesRecipe>& species,
+                         const WildlifeTemplates& wildlife) {
     Entity& root = scene.CreateEntity("GameController");
     auto& controller = root.AddComponent<GameController>();
     auto child = [&](const char* name) -> Entity& {
@@ -78,8 +79,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
     Entity& creatures = child("Creatures");
     auto& population = creatures.AddComponent<EnemyGenerator>();
-    const std::vector<SpeciesRecipe> species = WildlifeSpecies();
-    population.enemiesData = WildlifeSpawnTable(species, WildlifeTemplates(species, false));
+    population.enemiesData = WildlifeSpawnTable(species, wildlife.pooled);
     population.placementDiff = kPopulationDistance;
     auto& localPopulation = creatures.AddComponent<LocalEnemyGenerator>();
     localPopulation.enemyGenerator = Ref<EnemyGenerator>(population);
@@ -155,8 +155,10 @@ void BuildWorld(Scene& scene) {
     light.intensity = 1.1f;
 
     IslandPoints points = IslandWorld::Build(scene);
-    BuildGameController(scene, points);
-    PlaceWildlife(scene, terrain);
+    const std::vector<SpeciesRecipe> species = WildlifeSpecies();
+    const WildlifeTemplates wildlife = BuildWildlifeTemplates(species);
+    BuildGameController(scene, points, species, wildlife);
+    PlaceWildlife(scene, terrain, species, wildlife.placed);
 
     RenderSettings& look = RenderSettings::Of(scene);
     look.skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);

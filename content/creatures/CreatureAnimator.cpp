@@ -22,7 +22,8 @@ std::shared_ptr<const AnimatorController> CreatureAnimator::Build(const Creature
     for (const char* state : kStates) c->AddTrigger(state);
     for (const char* state : kStates) {
         auto clip = timing.find(state);
-        if (clip == timing.end()) Log::Warning("CreatureAnimator: no shared clip for state '", state, "'");
+        if (clip == timing.end())
+            Log::Warning("CreatureAnimator: no shared clip for state '", state, "'");
         c->AddState(state, clip == timing.end() ? nullptr : clip->second);
     }
     c->SetDefaultState(kIdle);
@@ -40,14 +41,23 @@ std::shared_ptr<const AnimatorController> CreatureAnimator::Build(const Creature
             .Crossfade(kGaitFade)
             .CanTransitionToSelf();
     }
-    c->AddAnyStateTransition(kAttack).WhenTrigger(kAttack).WhenBool(kIsDeadBool, false).Crossfade(kStrikeFade);
+    c->AddAnyStateTransition(kAttack)
+        .WhenTrigger(kAttack)
+        .WhenBool(kIsDeadBool, false)
+        .Crossfade(kStrikeFade);
     c->AddAnyStateTransition(kGotHit)
         .WhenTrigger(kGotHit)
         .WhenBool(kIsDeadBool, false)
         .Crossfade(kStrikeFade)
         .CanTransitionToSelf();
-    c->AddTransition(kGotHit, kAttack).AfterExitTime(1).WhenBool(kAttackingBool, true).Crossfade(kStrikeFade);
-    c->AddTransition(kGotHit, kRun).AfterExitTime(1).WhenBool(kMovingBool, true).Crossfade(kGaitFade);
+    c->AddTransition(kGotHit, kAttack)
+        .AfterExitTime(1)
+        .WhenBool(kAttackingBool, true)
+        .Crossfade(kStrikeFade);
+    c->AddTransition(kGotHit, kRun)
+        .AfterExitTime(1)
+        .WhenBool(kMovingBool, true)
+        .Crossfade(kGaitFade);
     c->AddTransition(kGotHit, kIdle).AfterExitTime(1).Crossfade(kGaitFade);
     c->AddTransition(kDie, kEaten).WhenTrigger(kEaten).Crossfade(kGaitFade);
     return c;

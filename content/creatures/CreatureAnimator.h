@@ -26,7 +26,7 @@ public:
     static constexpr const char* kGotHit = "GotHit";
     static constexpr const char* kDie = "Die";
     static constexpr const char* kEaten = "Eaten";
-    static constexpr const char* kStates[] = {kIdle,   kWalk, kRun,  kSwim,
+    static constexpr const char* kStates[] = {kIdle,   kWalk,   kRun, kSwim,
                                               kAttack, kGotHit, kDie, kEaten};
 
     static constexpr const char* kIsDeadBool = "IsDead";

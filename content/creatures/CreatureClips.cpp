@@ -36,25 +36,40 @@ void TakeShared(const ClipSet& body, CreatureClipSet& clips) {
 }
 
 // Wind up (0 .. 0.35), strike (to 0.5), recover: the pose's weight at a phase.
-float Windup(float p) { return Hold(p, 0.05f, 0.35f, 0.35f, 0.45f); }
-float Blow(float p) { return Hold(p, 0.35f, 0.47f, 0.55f, 0.9f); }
+float Windup(float p) {
+    return Hold(p, 0.05f, 0.35f, 0.35f, 0.45f);
+}
+float Blow(float p) {
+    return Hold(p, 0.35f, 0.47f, 0.55f, 0.9f);
+}
 
-std::shared_ptr<AnimationClip> QuadrupedStrike(const Rig& rig, const QuadrupedShape& s, Strike strike,
-                                               const std::string& name) {
+std::shared_ptr<AnimationClip> QuadrupedStrike(const Rig& rig, const QuadrupedShape& s,
+                                               Strike strike, const std::string& name) {
     ClipSketch c(rig, name, s.attackSeconds, true);
     const float reach = s.bodyLength * 0.25f;
     switch (strike) {
         case Strike::kBite:
         case Strike::kPeck:
-            c.Shift(bones::kBody, [=](float p) { return Vector3{0, -0.04f * s.legLength * Windup(p), reach * (Blow(p) - 0.4f * Windup(p))}; });
-            c.Turn(bones::kNeck, [](float p) { return Vector3{-15 * Windup(p) + 20 * Blow(p), 0, 0}; });
+            c.Shift(bones::kBody, [=](float p) {
+                return Vector3{0, -0.04f * s.legLength * Windup(p),
+                               reach * (Blow(p) - 0.4f * Windup(p))};
+            });
+            c.Turn(bones::kNeck, [](float p) {
+                return Vector3{-15 * Windup(p) + 20 * Blow(p), 0, 0};
+            });
             c.Turn(bones::kJaw, [](float p) { return Vector3{30 * Windup(p), 0, 0}; });
             c.Turn(bones::kTail, [](float p) { return Vector3{0, 20 * Sin(2 * p), 0}; });
             break;
         case Strike::kRam:
-            c.Turn(bones::kNeck, [](float p) { return Vector3{35 * Windup(p) + 35 * Blow(p), 0, 0}; });
-            c.Turn(bones::kHead, [](float p) { return Vector3{15 * Windup(p) - 25 * Blow(p), 0, 0}; });
-            c.Shift(bones::kBody, [=](float p) { return Vector3{0, 0, reach * 1.6f * (Blow(p) - 0.6f * Windup(p))}; });
+            c.Turn(bones::kNeck, [](float p) {
+                return Vector3{35 * Windup(p) + 35 * Blow(p), 0, 0};
+            });
+            c.Turn(bones::kHead, [](float p) {
+                return Vector3{15 * Windup(p) - 25 * Blow(p), 0, 0};
+            });
+            c.Shift(bones::kBody, [=](float p) {
+                return Vector3{0, 0, reach * 1.6f * (Blow(p) - 0.6f * Windup(p))};
+            });
             c.Turn(bones::kLegFL, [](float p) { return Vector3{-25 * Windup(p), 0, 0}; });
             c.Turn(bones::kLegFR, [](float p) { return Vector3{-25 * Windup(p), 0, 0}; });
             c.Turn(bones::kLegBL, [](float p) { return Vector3{25 * Blow(p), 0, 0}; });
@@ -64,8 +79,12 @@ std::shared_ptr<AnimationClip> QuadrupedStrike(const Rig& rig, const QuadrupedSh
             // Rears on the hind legs, then one paw comes down across.
             auto rear = [](float p) { return Hold(p, 0.05f, 0.35f, 0.5f, 0.85f); };
             c.Turn(bones::kBody, [=](float p) { return Vector3{-35 * rear(p), 0, 0}; });
-            c.Shift(bones::kBody, [=](float p) { return Vector3{0, s.legLength * 0.3f * rear(p), 0}; });
-            c.Turn(bones::kLegFL, [](float p) { return Vector3{-70 * Windup(p) + 40 * Blow(p), 0, -20 * Blow(p)}; });
+            c.Shift(bones::kBody, [=](float p) {
+                return Vector3{0, s.legLength * 0.3f * rear(p), 0};
+            });
+            c.Turn(bones::kLegFL, [](float p) {
+                return Vector3{-70 * Windup(p) + 40 * Blow(p), 0, -20 * Blow(p)};
+            });
             c.Turn(bones::kLegFR, [=](float p) { return Vector3{-40 * rear(p), 0, 0}; });
             c.Turn(bones::kLegBL, [=](float p) { return Vector3{35 * rear(p), 0, 0}; });
             c.Turn(bones::kLegBR, [=](float p) { return Vector3{35 * rear(p), 0, 0}; });
@@ -75,14 +94,20 @@ std::shared_ptr<AnimationClip> QuadrupedStrike(const Rig& rig, const QuadrupedSh
         }
         case Strike::kKick:
             c.Turn(bones::kBody, [](float p) { return Vector3{20 * Blow(p), 0, 0}; });
-            c.Turn(bones::kLegBL, [](float p) { return Vector3{-20 * Windup(p) + 80 * Blow(p), 0, 0}; });
-            c.Turn(bones::kLegBR, [](float p) { return Vector3{-20 * Windup(p) + 80 * Blow(p), 0, 0}; });
+            c.Turn(bones::kLegBL, [](float p) {
+                return Vector3{-20 * Windup(p) + 80 * Blow(p), 0, 0};
+            });
+            c.Turn(bones::kLegBR, [](float p) {
+                return Vector3{-20 * Windup(p) + 80 * Blow(p), 0, 0};
+            });
             c.Turn(bones::kLegFL, [](float p) { return Vector3{-15 * Blow(p), 0, 0}; });
             c.Turn(bones::kLegFR, [](float p) { return Vector3{-15 * Blow(p), 0, 0}; });
             break;
         case Strike::kSnap:
             c.Turn(bones::kHead, [](float p) { return Vector3{-25 * Windup(p), 0, 25 * Blow(p)}; });
-            c.Turn(bones::kJaw, [](float p) { return Vector3{55 * Windup(p) * (1 - Blow(p)), 0, 0}; });
+            c.Turn(bones::kJaw, [](float p) {
+                return Vector3{55 * Windup(p) * (1 - Blow(p)), 0, 0};
+            });
             c.Turn(bones::kBody, [](float p) { return Vector3{0, 0, 20 * Blow(p)}; });
             c.Shift(bones::kBody, [=](float p) { return Vector3{0, 0, reach * Blow(p)}; });
             c.Turn(bones::kTail, [](float p) { return Vector3{0, -30 * Blow(p), 0}; });
@@ -93,8 +118,8 @@ std::shared_ptr<AnimationClip> QuadrupedStrike(const Rig& rig, const QuadrupedSh
 }
 
 // The carcass sinks and flattens as it is torn apart.
-std::shared_ptr<AnimationClip> Torn(const Rig& rig, const char* body, float lying, float sink, float roll,
-                                    const std::string& name) {
+std::shared_ptr<AnimationClip> Torn(const Rig& rig, const char* body, float lying, float sink,
+                                    float roll, const std::string& name) {
     ClipSketch c(rig, name, 1.2f, false);
     c.Shift(body, [=](float p) { return Vector3{0, -lying - sink * Ramp(p, 0, 1), 0}; });
     c.Turn(body, [=](float p) { return Vector3{0, 10 * Sin(3 * p) * (1 - p), roll}; });
@@ -121,7 +146,8 @@ CreatureClipSet CreatureClips::Quadruped(const Rig& rig, const QuadrupedShape& s
     TakeShared(QuadrupedClips::Make(rig, s, prefix), clips);
     clips[CA::kAttack] = QuadrupedStrike(rig, s, strike, ClipName(prefix, CA::kAttack));
     const float lying = s.legLength - s.bodyRadius * 1.05f;
-    clips[CA::kEaten] = Torn(rig, bones::kBody, lying, s.bodyRadius * 0.8f, 85, ClipName(prefix, CA::kEaten));
+    clips[CA::kEaten] =
+        Torn(rig, bones::kBody, lying, s.bodyRadius * 0.8f, 85, ClipName(prefix, CA::kEaten));
     return clips;
 }
 
@@ -138,13 +164,16 @@ CreatureClipSet CreatureClips::Bird(const Rig& rig, const BirdShape& s, const st
     clips[CA::kAttack] = c.Build();
     // Afloat: wings folded, the body bobbing, the feet paddling under it.
     ClipSketch swim(rig, ClipName(prefix, CA::kSwim), s.flapCycle * 2, true);
-    swim.Shift(bones::kBody, [=](float p) { return Vector3{0, -s.legLength * 0.8f + 0.02f * Sin(p), 0}; });
+    swim.Shift(bones::kBody, [=](float p) {
+        return Vector3{0, -s.legLength * 0.8f + 0.02f * Sin(p), 0};
+    });
     swim.Turn(bones::kBody, [](float p) { return Vector3{3 * Sin(p + 0.25f), 0, 0}; });
     swim.Turn(bones::kLegL, [](float p) { return Vector3{40 * Sin(p), 0, 0}; });
     swim.Turn(bones::kLegR, [](float p) { return Vector3{-40 * Sin(p), 0, 0}; });
     swim.Turn(bones::kNeck, [](float p) { return Vector3{6 * Sin(2 * p), 0, 0}; });
     clips[CA::kSwim] = swim.Build();
-    clips[CA::kEaten] = Torn(rig, bones::kBody, s.legLength * 0.6f, s.bodyRadius * 0.7f, 80, ClipName(prefix, CA::kEaten));
+    clips[CA::kEaten] = Torn(rig, bones::kBody, s.legLength * 0.6f, s.bodyRadius * 0.7f, 80,
+                             ClipName(prefix, CA::kEaten));
     return clips;
 }
 
@@ -168,14 +197,18 @@ CreatureClipSet CreatureClips::Fish(const Rig& rig, const FishShape& s, const st
     clips[CA::kRun] = swim(CA::kRun, s.beatCycle * 0.5f, 32);
 
     ClipSketch attack(rig, ClipName(prefix, CA::kAttack), 0.7f, true);
-    attack.Shift(fb::kBody, [=](float p) { return Vector3{0, 0, s.length * 0.5f * (Blow(p) - 0.3f * Windup(p))}; });
+    attack.Shift(fb::kBody, [=](float p) {
+        return Vector3{0, 0, s.length * 0.5f * (Blow(p) - 0.3f * Windup(p))};
+    });
     attack.Turn(fb::kJaw, [](float p) { return Vector3{40 * Windup(p), 0, 0}; });
     attack.Turn(fb::kTail, [](float p) { return Vector3{0, 40 * Sin(2 * p) * Windup(p), 0}; });
     StrikeEvents(attack);
     clips[CA::kAttack] = attack.Build();
 
     ClipSketch hit(rig, ClipName(prefix, CA::kGotHit), 0.4f, false);
-    hit.Turn(fb::kBody, [](float p) { return Vector3{0, 25 * Hold(p, 0, 0.2f, 0.3f, 1), 15 * Hold(p, 0, 0.2f, 0.3f, 1)}; });
+    hit.Turn(fb::kBody, [](float p) {
+        return Vector3{0, 25 * Hold(p, 0, 0.2f, 0.3f, 1), 15 * Hold(p, 0, 0.2f, 0.3f, 1)};
+    });
     hit.Turn(fb::kTail, [](float p) { return Vector3{0, -40 * Hold(p, 0, 0.2f, 0.3f, 1), 0}; });
     clips[CA::kGotHit] = hit.Build();
 

@@ -8,7 +8,7 @@
 namespace fp {
 class Animator;
 class EnemyActions;
-}
+}  // namespace fp
 
 namespace fp::content {
 

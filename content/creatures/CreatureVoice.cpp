@@ -61,7 +61,8 @@ std::shared_ptr<AudioClip> CreatureVoice::Make(const std::string& name, const Vo
         // One-pole low-pass keeps the noise a breathy rasp rather than hiss.
         lowNoise += (rng.Next() - lowNoise) * (0.15f + 0.5f * r.brightness);
         float sample = math::Lerp(tone, lowNoise * 2.5f, r.rasp);
-        if (r.growlHz > 0) sample *= 0.6f + 0.4f * static_cast<float>(std::sin(kTwoPi * r.growlHz * t));
+        if (r.growlHz > 0)
+            sample *= 0.6f + 0.4f * static_cast<float>(std::sin(kTwoPi * r.growlHz * t));
         const float inSyllable = std::fmod(t, syllableLength);
         sample *= inSyllable < voiced ? Envelope(inSyllable, voiced, attack) : 0.0f;
         samples[static_cast<std::size_t>(i)] = sample;

@@ -17,11 +17,11 @@ struct VoiceRecipe {
     float seconds = 0;  // 0: the creature has no such cry
     int syllables = 1;
     float vibratoHz = 0;
-    float vibratoDepth = 0;  // fraction of the pitch
-    float growlHz = 0;       // loudness trembles at this rate
-    float rasp = 0;          // 0 a clean tone, 1 all noise
-    float brightness = 0.5f; // 0 a dark rumble of low harmonics, 1 a buzzy edge
-    float attack = 0.02f;    // seconds of each syllable's rise
+    float vibratoDepth = 0;   // fraction of the pitch
+    float growlHz = 0;        // loudness trembles at this rate
+    float rasp = 0;           // 0 a clean tone, 1 all noise
+    float brightness = 0.5f;  // 0 a dark rumble of low harmonics, 1 a buzzy edge
+    float attack = 0.02f;     // seconds of each syllable's rise
     std::uint64_t seed = 1;
 };
 

@@ -47,9 +47,12 @@ struct Voices {
 
 Rig SpeciesRig(const SpeciesRecipe& r) {
     switch (r.frame) {
-        case Frame::kQuadruped: return QuadrupedRig(r.quadruped);
-        case Frame::kBird: return BirdRig(r.bird);
-        case Frame::kFish: return FishRig(r.fish);
+        case Frame::kQuadruped:
+            return QuadrupedRig(r.quadruped);
+        case Frame::kBird:
+            return BirdRig(r.bird);
+        case Frame::kFish:
+            return FishRig(r.fish);
     }
     return {};
 }
@@ -57,9 +60,12 @@ Rig SpeciesRig(const SpeciesRecipe& r) {
 CreatureClipSet SpeciesClips(const SpeciesRecipe& r, const std::string& prefix) {
     const Rig rig = SpeciesRig(r);
     switch (r.frame) {
-        case Frame::kQuadruped: return CreatureClips::Quadruped(rig, r.quadruped, r.strike, prefix);
-        case Frame::kBird: return CreatureClips::Bird(rig, r.bird, prefix);
-        case Frame::kFish: return CreatureClips::Fish(rig, r.fish, prefix);
+        case Frame::kQuadruped:
+            return CreatureClips::Quadruped(rig, r.quadruped, r.strike, prefix);
+        case Frame::kBird:
+            return CreatureClips::Bird(rig, r.bird, prefix);
+        case Frame::kFish:
+            return CreatureClips::Fish(rig, r.fish, prefix);
     }
     return {};
 }
@@ -68,9 +74,15 @@ namespace {
 
 void Dress(BodyBuilder& builder, const SpeciesRecipe& r) {
     switch (r.frame) {
-        case Frame::kQuadruped: DressQuadruped(builder, r.quadruped, r.look); break;
-        case Frame::kBird: DressBird(builder, r.bird, r.birdLook); break;
-        case Frame::kFish: DressFish(builder, r.fish); break;
+        case Frame::kQuadruped:
+            DressQuadruped(builder, r.quadruped, r.look);
+            break;
+        case Frame::kBird:
+            DressBird(builder, r.bird, r.birdLook);
+            break;
+        case Frame::kFish:
+            DressFish(builder, r.fish);
+            break;
     }
     if (r.features) r.features(builder, r);
 }
@@ -101,8 +113,8 @@ void Author(EnemyActions& a, const SpeciesRecipe& r, LayerMask ground) {
     a.attackModelYPos = r.flyingHeight * 0.3f;
 }
 
-Template MakeTemplate(const SpeciesRecipe& r, Controller controller, std::shared_ptr<const Voices> voices,
-                      bool placedDirectly) {
+Template MakeTemplate(const SpeciesRecipe& r, Controller controller,
+                      std::shared_ptr<const Voices> voices, bool placedDirectly) {
     return {r.name, [r, controller, voices, placedDirectly](Entity& root) {
                 Scene& scene = root.scene();
                 root.SetLayer(scene.layers().NameToLayer(EnemyActions::kOriginalEnemyLayerName));
@@ -137,17 +149,18 @@ Template MakeTemplate(const SpeciesRecipe& r, Controller controller, std::shared
 
 }  // namespace
 
-std::vector<Template> WildlifeTemplates(const std::vector<SpeciesRecipe>& species, bool placedDirectly) {
-    std::vector<Template> templates;
+WildlifeTemplates BuildWildlifeTemplates(const std::vector<SpeciesRecipe>& species) {
+    WildlifeTemplates templates;
     if (species.empty()) return templates;
     // The shared machine's own clips come from the first species; the others override them.
     const auto shared = CreatureAnimator::Build(SpeciesClips(species.front(), ""));
     for (const SpeciesRecipe& r : species) {
         auto controller = CreatureAnimator::ForSpecies(shared, SpeciesClips(r, r.name));
-        auto voices = std::make_shared<Voices>(Voices{Cries(r.name + "/AttackBegin", r.voices.attackBegin),
-                                                      Cries(r.name + "/Attack", r.voices.attack),
-                                                      Cries(r.name + "/Death", r.voices.death)});
-        templates.push_back(MakeTemplate(r, controller, voices, placedDirectly));
+        auto voices = std::make_shared<Voices>(Voices{
+            Cries(r.name + "/AttackBegin", r.voices.attackBegin),
+            Cries(r.name + "/Attack", r.voices.attack), Cries(r.name + "/Death", r.voices.death)});
+        templates.pooled.push_back(MakeTemplate(r, controller, voices, false));
+        templates.placed.push_back(MakeTemplate(r, controller, voices, true));
     }
     return templates;
 }
@@ -184,10 +197,13 @@ bool Fits(const IslandTerrain& terrain, Vector2 p, Ground ground) {
     const bool wet = terrain.IsUnderWater(p.x, p.y);
     const float h = terrain.HeightAt(p.x, p.y);
     switch (ground) {
-        case Ground::kLand: return !wet && h > 1;
+        case Ground::kLand:
+            return !wet && h > 1;
         // Deep enough that a fish under the surface does not touch the bed.
-        case Ground::kWater: return wet && h < terrain.layout().lakeLevel - 1.5f;
-        case Ground::kShore: return wet || h < terrain.layout().lakeLevel + 1.5f;
+        case Ground::kWater:
+            return wet && h < terrain.layout().lakeLevel - 1.5f;
+        case Ground::kShore:
+            return wet || h < terrain.layout().lakeLevel + 1.5f;
     }
     return false;
 }
@@ -203,8 +219,12 @@ std::vector<Placement> WildlifePlacements(const std::vector<SpeciesRecipe>& spec
     const Vector2 lake = L.lakeCentre;
     const Vector2 towardsLake = (lake - valley).Normalized();
     const Vector2 meadow = valley + towardsLake * 30;
-    const Vector2 woods = Vector2::Lerp(valley, lake, 0.5f) + Vector2{-towardsLake.y, towardsLake.x} * 25;
+    const Vector2 across{-towardsLake.y, towardsLake.x};
+    const Vector2 woods = Vector2::Lerp(valley, lake, 0.4f);
+    Vector2::Lerp(valley, lake, 0.5f) + Vector2{-towardsLake.y, towardsLake.x} * 25;
     const Vector2 shore = lake - towardsLake * (L.lakeRadius * 0.75f);
+    // Crocodiles lie on the far bank, away from where the walk reaches the water to drink.
+    const Vector2 farBank = lake + across * (L.lakeRadius * 0.8f);
     const Vector2 highland = L.highlandCentre;
     const Group groups[] = {
         {"Rabbit", 4, meadow, 18, Ground::kLand},
@@ -214,13 +234,14 @@ std::vector<Placement> WildlifePlacements(const std::vector<SpeciesRecipe>& spec
         {"Carcass", 1, valley - towardsLake * 50, 4, Ground::kLand},
         {"Hyena", 2, valley - towardsLake * 70, 10, Ground::kLand},
         {"Rabbit", 2, woods, 20, Ground::kLand},
-        {"Boar", 2, woods + towardsLake * 10, 12, Ground::kLand},
-        {"GreyWolf", 3, woods - Vector2{-towardsLake.y, towardsLake.x} * 40, 8, Ground::kLand},
-        {"BrownBear", 1, woods + towardsLake * 30, 6, Ground::kLand},
+        {"Boar", 2, woods + across * 15, 10, Ground::kLand},
+        {"GreyWolf", 3, woods - across * 30, 8, Ground::kLand},
+        // Off the path, so the walk to the lake can pass it by.
+        {"BrownBear", 1, woods + across * 35 - towardsLake * 10, 6, Ground::kLand},
         {"Carcass", 1, woods, 6, Ground::kLand},
         {"Duck", 4, shore + towardsLake * 15, 10, Ground::kWater},
         {"Fish", 6, lake, L.lakeRadius * 0.4f, Ground::kWater},
-        {"Crocodile", 2, shore, 12, Ground::kShore},
+        {"Crocodile", 2, farBank, 12, Ground::kShore},
         {"Carcass", 1, shore - towardsLake * 12, 4, Ground::kLand},
         {"Goat", 3, highland, 25, Ground::kLand},
         {"GreyWolf", 2, highland + Vector2{30, 20}, 10, Ground::kLand},
@@ -246,15 +267,15 @@ std::vector<Placement> WildlifePlacements(const std::vector<SpeciesRecipe>& spec
     return placements;
 }
 
-void PlaceWildlife(Scene& scene, const IslandTerrain& terrain) {
-    const std::vector<SpeciesRecipe> species = WildlifeSpecies();
-    const std::vector<Template> templates = WildlifeTemplates(species, true);
+void PlaceWildlife(Scene& scene, const IslandTerrain& terrain,
+                   const std::vector<SpeciesRecipe>& species,
+                   const std::vector<Template>& placedTemplates) {
     Entity& wildlife = scene.CreateEntity("Wildlife");
     for (const Placement& place : WildlifePlacements(species, terrain)) {
-        const Template& recipe = templates[static_cast<std::size_t>(place.species)];
+        const Template& recipe = placedTemplates[static_cast<std::size_t>(place.species)];
         // Dropped from a little above; the behaviour lands it on the ground or the water.
-        scene.Instantiate(recipe, place.position + Vector3{0, 1, 0}, Quaternion::Euler({0, place.heading, 0}),
-                          &wildlife.transform());
+        scene.Instantiate(recipe, place.position + Vector3{0, 1, 0},
+                          Quaternion::Euler({0, place.heading, 0}), &wildlife.transform());
     }
 }
 

@@ -24,8 +24,13 @@ CreatureClipSet SpeciesClips(const SpeciesRecipe& species, const std::string& pr
 // Each root carries the behaviour, its public face, the sound player, a body collider and a
 // rigid body, the flinch, and its health bar; its "Model" child the animator, the animator
 // events and the parts. The population adds the coordinator to its pooled creatures itself,
-// so only `placedDirectly` templates carry one (and initialise themselves on start).
-std::vector<Template> WildlifeTemplates(const std::vector<SpeciesRecipe>& species, bool placedDirectly);
+// so only the placed templates carry one (and initialise themselves on start). Both lists
+// follow the species' order and share each species' clips and cries.
+struct WildlifeTemplates {
+    std::vector<Template> pooled;
+    std::vector<Template> placed;
+};
+WildlifeTemplates BuildWildlifeTemplates(const std::vector<SpeciesRecipe>& species);
 
 // One row per species the population keeps, from the templates without coordinator.
 std::vector<EnemyData> WildlifeSpawnTable(const std::vector<SpeciesRecipe>& species,
@@ -42,6 +47,8 @@ struct Placement {
 std::vector<Placement> WildlifePlacements(const std::vector<SpeciesRecipe>& species,
                                           const IslandTerrain& terrain);
 // Builds the placed creatures under one "Wildlife" entity.
-void PlaceWildlife(Scene& scene, const IslandTerrain& terrain);
+void PlaceWildlife(Scene& scene, const IslandTerrain& terrain,
+                   const std::vector<SpeciesRecipe>& species,
+                   const std::vector<Template>& placedTemplates);
 
 }  // namespace fp::content

@@ -46,10 +46,18 @@ const SpeciesRecipe& Named(const std::string& name) {
     return Species().front();
 }
 
-Entity& ModelOf(Entity& root) { return *root.GetComponent<EnemyActions>()->model; }
+const WildlifeTemplates& Templates() {
+    static const WildlifeTemplates templates = BuildWildlifeTemplates(Species());
+    return templates;
+}
+
+Entity& ModelOf(Entity& root) {
+    return *root.GetComponent<EnemyActions>()->model;
+}
 
 Bounds BodyBounds(Entity& root) {
-    std::vector<SkinnedBodyRenderer*> renderers = ModelOf(root).GetComponentsInChildren<SkinnedBodyRenderer>();
+    std::vector<SkinnedBodyRenderer*> renderers =
+        ModelOf(root).GetComponentsInChildren<SkinnedBodyRenderer>();
     Bounds all = renderers.front()->worldBounds();
     for (SkinnedBodyRenderer* r : renderers) all.Encapsulate(r->worldBounds());
     return all;
@@ -76,9 +84,10 @@ protected:
     }
 
     Entity& Spawn(const std::string& name, bool placed, Vector3 at = Vector3::Zero()) {
-        const auto templates = WildlifeTemplates(Species(), placed);
+        const auto& templates = placed ? Templates().placed : Templates().pooled;
         for (std::size_t i = 0; i < Species().size(); ++i) {
-            if (Species()[i].name == name) return scene.Instantiate(templates[i], at, Quaternion::Identity());
+            if (Species()[i].name == name)
+                return scene.Instantiate(templates[i], at, Quaternion::Identity());
         }
         ADD_FAILURE() << "no species " << name;
         return scene.CreateEntity();
@@ -188,9 +197,11 @@ TEST_F(WildlifeTest, EachSpeciesLandsOnTheGroundOrSwimsInTheWater) {
         const Bounds body = BodyBounds(root);
         // Standing still the model keeps its normal height, in the water as on land.
         const float expected = 0;
-        EXPECT_NEAR(body.Min().y, expected, 0.07f) << (swims ? "at the surface" : "feet on the ground");
+        EXPECT_NEAR(body.Min().y, expected, 0.07f)
+            << (swims ? "at the surface" : "feet on the ground");
         const CreatureBox box = BoxOf(s);
-        EXPECT_NEAR(box.centre.y - box.size.y * 0.5f, 0.0f, 1e-4f) << "the box stands where the feet do";
+        EXPECT_NEAR(box.centre.y - box.size.y * 0.5f, 0.0f, 1e-4f)
+            << "the box stands where the feet do";
         const float top = body.Max().y - expected;
         EXPECT_LE(top, box.size.y * 1.6f) << "ears and antlers may stand out, not the body";
         EXPECT_GE(top, box.size.y * 0.8f) << "box far above the body";
@@ -209,7 +220,8 @@ TEST_F(WildlifeTest, SilhouettesDifferInSizeAndShape) {
         for (const auto& [b, sizeB] : sizes) {
             if (a >= b) continue;
             const Vector3 d = sizeA - sizeB;
-            EXPECT_GT(std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)}), 0.05f) << a << " and " << b;
+            EXPECT_GT(std::max({std::fabs(d.x), std::fabs(d.y), std::fabs(d.z)}), 0.05f)
+                << a << " and " << b;
         }
     }
     EXPECT_GT(sizes["BrownBear"].y, 2 * sizes["Rabbit"].y);
@@ -258,7 +270,8 @@ struct TriggerCase {
     const char* expected;
 };
 
-class CreatureAnimatorTest : public WildlifeTest, public ::testing::WithParamInterface<TriggerCase> {};
+class CreatureAnimatorTest : public WildlifeTest,
+                             public ::testing::WithParamInterface<TriggerCase> {};
 
 TEST_P(CreatureAnimatorTest, ReachesTheStateTheBehaviourAsksFor) {
     for (const char* name : {"Boar", "Fish", "Duck"}) {
@@ -275,8 +288,10 @@ TEST_P(CreatureAnimatorTest, ReachesTheStateTheBehaviourAsksFor) {
 
 INSTANTIATE_TEST_SUITE_P(Triggers, CreatureAnimatorTest,
                          ::testing::Values(TriggerCase{"Run", "Run"}, TriggerCase{"Swim", "Swim"},
-                                           TriggerCase{"Walk", "Walk"}, TriggerCase{"Attack", "Attack"},
-                                           TriggerCase{"GotHit", "GotHit"}, TriggerCase{"Die", "Die"},
+                                           TriggerCase{"Walk", "Walk"},
+                                           TriggerCase{"Attack", "Attack"},
+                                           TriggerCase{"GotHit", "GotHit"},
+                                           TriggerCase{"Die", "Die"},
                                            TriggerCase{"Eaten", "Idle"}));
 
 TEST_F(WildlifeTest, TheDeadStayDeadUntilEaten) {
@@ -293,7 +308,8 @@ TEST_F(WildlifeTest, TheDeadStayDeadUntilEaten) {
     }
     a.SetTrigger(CA::kEaten);
     scene.Step(30, kStep);
-    EXPECT_EQ(a.CurrentStateName(), CA::kEaten) << "and an eaten carcass does not get up to die again";
+    EXPECT_EQ(a.CurrentStateName(), CA::kEaten)
+        << "and an eaten carcass does not get up to die again";
 }
 
 // --- Cries -------------------------------------------------------------------------------------
@@ -304,14 +320,16 @@ struct CryMeasure {
     int syllables;  // bursts of sound split by silence
 };
 
-// The lag between 50 Hz and 1 kHz (above it the rasp's noise still matches itself) at which a stretch of the cry best matches itself.
+// The lag between 50 Hz and 1 kHz (above it the rasp's noise still matches itself) at which a
+// stretch of the cry best matches itself.
 float Pitch(const std::vector<float>& s, int sampleRate, std::size_t from) {
     const std::size_t window = 1024;
     int bestLag = 1;
     double best = -1;
     for (int lag = sampleRate / 1000; lag <= sampleRate / 50; ++lag) {
         double sum = 0;
-        for (std::size_t i = from; i < from + window && i + lag < s.size(); ++i) sum += s[i] * s[i + lag];
+        for (std::size_t i = from; i < from + window && i + lag < s.size(); ++i)
+            sum += s[i] * s[i + lag];
         if (sum > best) {
             best = sum;
             bestLag = lag;
@@ -343,7 +361,8 @@ TEST_F(WildlifeTest, EachSpeciesHasItsOwnCries) {
         SCOPED_TRACE(s.name);
         Entity& root = Spawn(s.name, false);
         const auto& sounds = *root.GetComponent<EnemySoundPlayer>();
-        for (const auto* list : {&sounds.attackBeginClips, &sounds.attackClips, &sounds.deathClips}) {
+        for (const auto* list :
+             {&sounds.attackBeginClips, &sounds.attackClips, &sounds.deathClips}) {
             for (const auto& clip : *list) {
                 float peak = 0;
                 for (float x : clip->samples()) {
@@ -379,7 +398,11 @@ TEST_F(WildlifeTest, ABleatIsNotARoar) {
     const CryMeasure bleat = begin("Goat"), roar = begin("BrownBear"), cackle = begin("Hyena");
     EXPECT_GE(bleat.syllables, 3) << "a bleat stutters";
     EXPECT_EQ(roar.syllables, 1) << "a roar is one call";
-    EXPECT_GT(roar.seconds, 2 * Measure(*Spawn("Rabbit", false).GetComponent<EnemySoundPlayer>()->attackBeginClips.front()).seconds);
+    EXPECT_GT(
+        roar.seconds,
+        2 * Measure(
+                *Spawn("Rabbit", false).GetComponent<EnemySoundPlayer>()->attackBeginClips.front())
+                .seconds);
     EXPECT_GT(bleat.pitch, 3 * roar.pitch) << "the bleat is higher";
     EXPECT_GE(cackle.syllables, 5);
 }
@@ -422,7 +445,8 @@ TEST_F(WildlifeTest, APlacedCreatureLandsIdlesFlinchesDiesAndLiesDown) {
     EXPECT_EQ(animator.CurrentStateName(), CA::kDie) << "no flinch on the lethal blow";
     scene.Step(100, kStep);
     EXPECT_EQ(heard, std::vector<std::string>{"DeathComplete"});
-    EXPECT_LT(std::fabs(ModelOf(root).FindChild("Body")->transform().up().y), 0.3f) << "lying on its side";
+    EXPECT_LT(std::fabs(ModelOf(root).FindChild("Body")->transform().up().y), 0.3f)
+        << "lying on its side";
 }
 
 TEST_F(WildlifeTest, ACarcassLiesDeadFromTheStartAndCanBeEaten) {
@@ -443,8 +467,7 @@ TEST_F(WildlifeTest, ACarcassLiesDeadFromTheStartAndCanBeEaten) {
 // --- The population and the placed wildlife -------------------------------------------------
 
 TEST_F(WildlifeTest, TheSpawnTableKeepsEveryRoamingSpeciesFromPooledTemplates) {
-    const auto templates = WildlifeTemplates(Species(), false);
-    const auto table = WildlifeSpawnTable(Species(), templates);
+    const auto table = WildlifeSpawnTable(Species(), Templates().pooled);
     std::set<std::string> rows;
     int total = 0;
     for (const EnemyData& row : table) {
@@ -454,7 +477,8 @@ TEST_F(WildlifeTest, TheSpawnTableKeepsEveryRoamingSpeciesFromPooledTemplates) {
         Entity& creature = scene.Instantiate(row.enemyTemplate);
         EXPECT_EQ(creature.GetComponent<EnemyLocalController>(), nullptr) << row.enemyTemplate.name;
     }
-    for (const char* roams : {"Rabbit", "Deer", "GreyWolf", "Fish", "Duck"}) EXPECT_EQ(rows.count(roams), 1u) << roams;
+    for (const char* roams : {"Rabbit", "Deer", "GreyWolf", "Fish", "Duck"})
+        EXPECT_EQ(rows.count(roams), 1u) << roams;
     EXPECT_GE(total, 30);
     EXPECT_LE(total, 80) << "the pool is built up front";
 }
