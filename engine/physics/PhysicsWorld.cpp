@@ -36,6 +36,19 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     return simulation_->Raycast(origin, direction, maxDistance, mask, triggers, nullptr);
 }
 
+void PhysicsWorld::RaycastEach(const std::vector<RayQuery>& rays, std::vector<RaycastHit>& hits,
+                               std::vector<char>& found, QueryTriggers triggers) {
+    hits.assign(rays.size(), RaycastHit{});
+    found.assign(rays.size(), 0);
+    if (rays.empty()) return;
+    simulation_->Sync();
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        const RayQuery& ray = rays[i];
+        found[i] = simulation_->RaycastSynced(ray.origin, ray.direction, ray.maxDistance, ray.mask,
+                                              triggers, &hits[i]);
+    }
+}
+
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                                  LayerMask mask, QueryTriggers triggers) {
     return simulation_->RaycastAll(origin, direction, maxDistance, mask, triggers);

@@ -72,6 +72,18 @@ public:
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                  LayerMask mask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::kIgnore);
     // Every hit, nearest first.
+    // One ray of a batch.
+    struct RayQuery {
+        Vector3 origin;
+        Vector3 direction;
+        float maxDistance = kInfinity;
+        LayerMask mask = kDefaultRaycastLayers;
+    };
+    // Casts every ray against the world as it stands now, as Raycast would one by one, but
+    // brings the world up to date once for the lot: each query otherwise pays a pass over all
+    // colliders. found[i] tells whether rays[i] hit; hits[i] is then its closest hit.
+    void RaycastEach(const std::vector<RayQuery>& rays, std::vector<RaycastHit>& hits,
+                     std::vector<char>& found, QueryTriggers triggers = QueryTriggers::kIgnore);
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
                                        LayerMask mask = kDefaultRaycastLayers,
                                        QueryTriggers triggers = QueryTriggers::kIgnore);

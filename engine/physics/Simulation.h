@@ -98,6 +98,9 @@ public:
     // --- Queries (they Sync first, which costs little when nothing moved) -----------------------
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                  QueryTriggers triggers, RaycastHit* hit);
+    // The same against the world as the last Sync left it: one Sync serves a batch of them.
+    bool RaycastSynced(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                       QueryTriggers triggers, RaycastHit* hit);
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                        LayerMask mask, QueryTriggers triggers);
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, float maxDistance,

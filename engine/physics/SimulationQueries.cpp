@@ -138,9 +138,15 @@ float Simulation::QueryLength(Vector3 origin, float maxDistance) const {
 
 bool Simulation::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
                          QueryTriggers triggers, RaycastHit* hit) {
+    if (direction.Normalized() == Vector3::Zero()) return false;
+    Sync();
+    return RaycastSynced(origin, direction, maxDistance, mask, triggers, hit);
+}
+
+bool Simulation::RaycastSynced(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask,
+                               QueryTriggers triggers, RaycastHit* hit) {
     const Vector3 dir = direction.Normalized();
     if (dir == Vector3::Zero()) return false;
-    Sync();
     const float length = QueryLength(origin, maxDistance);
     if (length <= 0) return false;
     const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);

@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "game/creatures/CreatureEffects.h"
 #include "game/creatures/CreatureMapMarker.h"
+#include "game/creatures/CreatureSlopeRays.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/hud/HealthBar.h"
 
@@ -26,7 +27,9 @@ constexpr float kForcedDirectionReached = 0.1f;
 constexpr float kFlightVerticalDeadZone = 0.02f;
 constexpr float kFlightSideStep = 0.4f;
 
-Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
+Vector3 Horizontal(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 
 }  // namespace
 
@@ -55,6 +58,7 @@ void EnemyActions::Init(bool isPlacedDirectly, float sfxVolume) {
     // A pooled creature starts each life afresh: no removal left over from its last death, no
     // model height, tilt or memory of the player it had then.
     CancelInvoke(kRemoveCall);
+    slopeRay_.valid = false;
     targetModelYPos_ = normalModelYPos;
     isOnWater_ = false;
     isBeginAttackSoundPlayed_ = false;
@@ -196,8 +200,7 @@ void EnemyActions::OnFrame() {
             if (canChangeAngleOnDeath) {
                 if (Entity* body = Model()) {
                     Transform& t = body->transform();
-                    t.SetLocalEulerAngles(
-                        Vector3::Lerp(t.localEulerAngles(), deathAngles, 2 * dt));
+                    t.SetLocalEulerAngles(Vector3::Lerp(t.localEulerAngles(), deathAngles, 2 * dt));
                 }
             }
             break;
@@ -214,23 +217,67 @@ void EnemyActions::EaseModel(float deltaTime) {
     t.SetLocalPosition(Vector3::Lerp(local, {local.x, targetModelYPos_, local.z}, 2 * deltaTime));
 }
 
-void EnemyActions::RotateOnSlope(float deltaTime) {
-    const BoxCollider* collider = myCollider_.Get();
-    if (!collider) return;
-    const Bounds bounds = collider->bounds();
+void EnemyActions::OnEnable() {
+    CreatureSlopeRays::Of(scene()).Add(*this);
+}
+
+void EnemyActions::OnDisable() {
+    CreatureSlopeRays::Of(scene()).Remove(*this);
+}
+
+bool EnemyActions::SlopeRayFits() const {
+    constexpr float kSameSpot = 1e-3f;
+    return slopeRay_.valid &&
+           (transform().position() - slopeRay_.position).SqrMagnitude() <= kSameSpot * kSameSpot;
+}
+
+PhysicsWorld::RayQuery EnemyActions::SlopeRayQuery() const {
+    const Bounds bounds = myCollider_->bounds();
     const float length = (isSmallInSize ? 10.0f : 5.0f) * bounds.extents.y;
-    RaycastHit hit;
-    if (!Physics::Raycast(scene(), bounds.center, Vector3::Down(), hit, length, groundLayer)) {
-        return;
+    return {bounds.center, Vector3::Down(), length, groundLayer};
+}
+
+bool EnemyActions::NeedsSlopeRay(PhysicsWorld::RayQuery& ray) const {
+    if (!AlignsToSlope() || !myCollider_ || !isActiveAndEnabled()) return false;
+    if (SlopeRayFits()) return false;
+    ray = SlopeRayQuery();
+    return true;
+}
+
+void EnemyActions::TakeSlopeHit(const RaycastHit* hit) {
+    slopeRay_ = {true, transform().position(), SlopeHit::kNone, {}};
+    if (!hit) return;
+    const Entity* surface = hit->entity.Get();
+    const bool ground =
+        surface && (surface->CompareTag(kTerrainTag) || surface->CompareTag(kWaterTag));
+    slopeRay_.hit = ground ? SlopeHit::kSurface : SlopeHit::kOther;
+    slopeRay_.normal = hit->normal;
+}
+
+void EnemyActions::RotateOnSlope(float deltaTime) {
+    if (!myCollider_) return;
+    if (!SlopeRayFits()) CreatureSlopeRays::Of(scene()).CastFor(scene());
+    if (!SlopeRayFits()) {
+        // Moved since this frame's batch was cast: a ray of its own.
+        const PhysicsWorld::RayQuery ray = SlopeRayQuery();
+        RaycastHit hit;
+        const bool found =
+            Physics::Raycast(scene(), ray.origin, ray.direction, hit, ray.maxDistance, ray.mask);
+        TakeSlopeHit(found ? &hit : nullptr);
     }
-    const Entity* surface = hit.entity.Get();
-    if (surface && (surface->CompareTag(kTerrainTag) || surface->CompareTag(kWaterTag))) {
-        const Quaternion current = transform().rotation();
-        const Quaternion target =
-            Quaternion::FromToRotation(transform().up(), hit.normal) * current;
-        transform().SetRotation(Quaternion::Slerp(current, target, 10 * deltaTime));
-    } else {
-        transform().SetLocalEulerAngles({0, transform().localEulerAngles().y, 0});
+    switch (slopeRay_.hit) {
+        case SlopeHit::kNone:
+            break;
+        case SlopeHit::kSurface: {
+            const Quaternion current = transform().rotation();
+            const Quaternion target =
+                Quaternion::FromToRotation(transform().up(), slopeRay_.normal) * current;
+            transform().SetRotation(Quaternion::Slerp(current, target, 10 * deltaTime));
+            break;
+        }
+        case SlopeHit::kOther:
+            transform().SetLocalEulerAngles({0, transform().localEulerAngles().y, 0});
+            break;
     }
 }
 
@@ -250,7 +297,8 @@ void EnemyActions::OnPhysicsTick() {
                 break;
             }
             if (canAttack) {
-                Vector3 dir = (player->transform().position() - transform().position()).Normalized();
+                Vector3 dir =
+                    (player->transform().position() - transform().position()).Normalized();
                 dir.y = 0;
                 targetDir_ = dir;
             } else {
@@ -276,8 +324,8 @@ void EnemyActions::TurnTowardsForcedDirection(float fixedStep) {
     }
     float angle = Vector3::SignedAngle(flat, target, Vector3::Up());
     if (angle <= -179.999f) angle = 180.0f;  // opposite: one fixed way round
-    const Quaternion turn = Quaternion::AngleAxis(angle * std::min(1.0f, 10 * fixedStep),
-                                                  Vector3::Up());
+    const Quaternion turn =
+        Quaternion::AngleAxis(angle * std::min(1.0f, 10 * fixedStep), Vector3::Up());
     const Vector3 next = (turn * flat).Normalized();
     transform().SetForward(next);
     if (Vector3::Distance(next, target.Normalized()) < kForcedDirectionReached) {
@@ -574,7 +622,9 @@ void EnemyActions::RewardAndForgetPlayer() {
     ForgetPlayer();
 }
 
-void EnemyActions::ForgetPlayer() { player_.Reset(); }
+void EnemyActions::ForgetPlayer() {
+    player_.Reset();
+}
 
 void EnemyActions::SetLayer(const char* layerName) {
     const int layer = scene().layers().NameToLayer(layerName);
@@ -599,7 +649,9 @@ void EnemyActions::DestroyMiniMapItem() {
     if (CreatureMapMarker* placer = MiniMapPlacer()) placer->DestroyMiniMapItem();
 }
 
-CreatureEffects* EnemyActions::Effects() const { return entity().GetComponent<CreatureEffects>(); }
+CreatureEffects* EnemyActions::Effects() const {
+    return entity().GetComponent<CreatureEffects>();
+}
 
 CreatureMapMarker* EnemyActions::MiniMapPlacer() const {
     return entity().GetComponent<CreatureMapMarker>();
@@ -608,7 +660,8 @@ CreatureMapMarker* EnemyActions::MiniMapPlacer() const {
 void EnemyActions::StopListeningToHealthBar() {
     if (!isListeningToHealthBar_) return;
     isListeningToHealthBar_ = false;
-    if (HealthBar* bar = healthBar.Get()) bar->OnHealthZero.Remove(this, &EnemyActions::OnHealthZero);
+    if (HealthBar* bar = healthBar.Get())
+        bar->OnHealthZero.Remove(this, &EnemyActions::OnHealthZero);
 }
 
 Entity* EnemyActions::Model() const {

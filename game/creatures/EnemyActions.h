@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/math/Quaternion.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/creatures/EnemyState.h"
 #include "game/creatures/EnemyType.h"
 
@@ -124,16 +125,29 @@ public:
     static constexpr float kPlacementDropHeight = 5;
     static constexpr float kDrownImpulse = 100;
 
+    // The batch of slope rays (CreatureSlopeRays): whether this creature aligns to the slope this
+    // frame and has moved off its last ray, and the answer to the ray it asked for.
+    bool NeedsSlopeRay(PhysicsWorld::RayQuery& ray) const;
+    void TakeSlopeHit(const RaycastHit* hit);
+
     void OnContactEnter(const Contact& contact) override;
     void OnContactExit(const Contact& contact) override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
     void OnPhysicsTick() override;
     void OnDestroy() override;
 
 private:
     bool Is(EnemyState state) const { return myState_ == state; }
+    bool AlignsToSlope() const {
+        return Is(EnemyState::kIdle) || Is(EnemyState::kRun) || Is(EnemyState::kRunAway);
+    }
+    // Keyed by the transform: the collider's bounds follow the physics world's last sync.
+    bool SlopeRayFits() const;
+    PhysicsWorld::RayQuery SlopeRayQuery() const;
     void Cache(float sfxVolume);
     bool CanPlace();
     void Run();
@@ -175,6 +189,16 @@ private:
     bool isModelPoseKept_ = false;
     Quaternion modelRotation_;  // the model's authored tilt, restored on each life
     int health_ = 0;            // used only when the template has no health bar
+    // The last slope ray. Ground does not move, so a creature that stays where it was reuses
+    // the hit instead of casting again.
+    enum class SlopeHit { kNone, kSurface, kOther };
+    struct SlopeRay {
+        bool valid = false;
+        Vector3 position;  // of the creature when cast
+        SlopeHit hit = SlopeHit::kNone;
+        Vector3 normal;
+    };
+    SlopeRay slopeRay_;
     Ref<PlayerController> player_;
     Vector3 targetDir_;
     Vector3 targetForcedDir_;

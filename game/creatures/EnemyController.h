@@ -15,7 +15,8 @@ public:
     // The creature sits in the scene and initialises itself; spawners clear it.
     bool isPlacedDirectly = false;
 
-    Event<void(bool, bool, float)> OnInit;  // isPlacedDirectly, canBeRemovedFromDistance, sfx volume
+    Event<void(bool, bool, float)>
+        OnInit;  // isPlacedDirectly, canBeRemovedFromDistance, sfx volume
     Event<void(int)> OnApplyDamage;
     Event<void()> OnEaten;
     Event<void()> OnRunAway;

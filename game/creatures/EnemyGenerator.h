@@ -24,7 +24,7 @@ class EnemyGenerator : public Component {
 public:
     // --- Authored ---
     std::vector<EnemyData> enemiesData;
-    float placementDiff = 0;       // base placement distance, world units (before the factor 2.5)
+    float placementDiff = 0;  // base placement distance, world units (before the factor 2.5)
     int enemyPlacementInterval = 25;  // seconds
 
     // Raised after each creature placed.
@@ -54,7 +54,8 @@ public:
     static constexpr const char* kPoolName = "EnemyPool";
     static constexpr int kPickAttempts = 6;
     static constexpr float kDistanceFactor = 2.5f;
-    static constexpr float kDropHeight = 10;  // above the player, before the creature's own placement
+    static constexpr float kDropHeight =
+        10;  // above the player, before the creature's own placement
 
 protected:
     void OnDestroy() override;

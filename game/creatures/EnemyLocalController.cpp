@@ -12,7 +12,9 @@
 
 namespace fp {
 
-void EnemyLocalController::OnCreate() { RegisterDelegateEvents(); }
+void EnemyLocalController::OnCreate() {
+    RegisterDelegateEvents();
+}
 
 void EnemyLocalController::RegisterDelegateEvents() {
     if (areEventsRegistered_) return;
@@ -97,8 +99,10 @@ EnemySoundPlayer* EnemyLocalController::SoundPlayer() {
 
 // The behaviour's body collider is the one the player's volumes are meant to find; a creature's
 // other volumes (a child sensor, a bite zone) belong to whatever component owns them.
-bool EnemyLocalController::IsBody(const Collider& own) const {
-    return enemyActions_ && &own == static_cast<const Collider*>(GetComponent<BoxCollider>());
+bool EnemyLocalController::IsBody(const Collider& own) {
+    if (!enemyActions_) return false;
+    if (!body_) body_ = Ref<Collider>(GetComponent<BoxCollider>());
+    return &own == body_.Get();
 }
 
 void EnemyLocalController::OnTriggerEnter(Collider& own, Collider& other) {
@@ -138,6 +142,8 @@ void EnemyLocalController::SetupForProvoking(Collider& provokeVolume) {
     if (!enemyActions_->IsAlreadyProvoked()) enemyActions_->Provoke(*player);
 }
 
-void EnemyLocalController::OnBecomeSafe() { enemyActions_->BecomeSafe(); }
+void EnemyLocalController::OnBecomeSafe() {
+    enemyActions_->BecomeSafe();
+}
 
 }  // namespace fp

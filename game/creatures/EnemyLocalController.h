@@ -48,7 +48,7 @@ private:
     void OnPlayAttackSound();
     void OnPlayDeathSound();
 
-    bool IsBody(const Collider& own) const;
+    bool IsBody(const Collider& own);
     void SetupForProvoking(Collider& provokeVolume);
     void OnBecomeSafe();
     EnemySoundPlayer* SoundPlayer();
@@ -56,6 +56,7 @@ private:
     Ref<EnemyActions> enemyActions_;
     Ref<EnemyController> enemyController_;
     Ref<EnemySoundPlayer> soundPlayer_;
+    Ref<Collider> body_;  // the root's box collider, found on the first callback
     bool canBeRemovedFromDistance_ = false;
     bool areEventsRegistered_ = false;
 };

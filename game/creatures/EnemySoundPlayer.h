@@ -23,7 +23,9 @@ public:
     void Init(float sfxVolume);
     // Silent when `source` is absent (its kind has no clips).
     static void PlaySound(AudioSource* source, int clipIndex, const ClipList& allClips);
-    void PlayAttackBeginSound() { PlaySound(attackBeginSource.Get(), attackBeginClipIndex, attackBeginClips); }
+    void PlayAttackBeginSound() {
+        PlaySound(attackBeginSource.Get(), attackBeginClipIndex, attackBeginClips);
+    }
     void PlayAttackSound() { PlaySound(attackSource.Get(), attackClipIndex, attackClips); }
     void PlayDeathSound() { PlaySound(deathSource.Get(), deathClipIndex, deathClips); }
 

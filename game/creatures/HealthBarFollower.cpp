@@ -47,13 +47,14 @@ void HealthBarFollower::OnLateFrame() {
     }
     bool show = target->entity().activeInHierarchy();
     Vector3 viewport;
-    const Camera* camera = Camera::Main(scene());
+    const Camera* camera = MainCamera();
     if (show && camera) {
         viewport = camera->WorldToViewportPoint(target->position() + offset);
         show = viewport.z > 0;
     }
     if (show) {
-        auto* rect = GetComponent<RectTransform>();
+        if (!rect_) rect_ = Ref<RectTransform>(GetComponent<RectTransform>());
+        RectTransform* rect = rect_.Get();
         const Canvas* canvas = rect ? rect->canvas() : nullptr;
         if (rect && canvas) {
             const Vector2 size = canvas->size();
@@ -62,6 +63,12 @@ void HealthBarFollower::OnLateFrame() {
     }
     isShown_ = show;
     transform().SetLocalScale(show ? Vector3::One() : Vector3::Zero());
+}
+
+const Camera* HealthBarFollower::MainCamera() {
+    const Camera* cached = camera_.Get();
+    if (!cached || !cached->isActiveAndEnabled()) camera_ = Ref<Camera>(Camera::Main(scene()));
+    return camera_.Get();
 }
 
 }  // namespace fp

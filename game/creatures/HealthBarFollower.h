@@ -9,7 +9,9 @@
 
 namespace fp {
 
+class Camera;
 class HealthBar;
+class RectTransform;
 
 class HealthBarFollower : public Component {
 public:
@@ -26,6 +28,12 @@ protected:
     void OnLateFrame() override;
 
 private:
+    // Looked up again only when it goes: a search of the scene per bar per frame grows with
+    // the square of the population.
+    const Camera* MainCamera();
+
+    Ref<Camera> camera_;
+    Ref<RectTransform> rect_;
     bool isShown_ = false;
 };
 

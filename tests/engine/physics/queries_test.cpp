@@ -89,6 +89,39 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedSinceTheLastStep) {
 
 // A box at the end of a chain of entities, queried before and after one change anywhere up the
 // chain: the query between steps finds it where it is now, and no longer where it was.
+// A batch answers as the rays one by one would, each with its own length and mask, and sees
+// what moved since the last step.
+TEST_F(QueryTest, RaycastEachAnswersAsSingleRays) {
+    FlatGround();
+    Entity& box = Box("Crate", {0, 0.5f, 0}, {1, 1, 1});
+    box.SetLayer(3);
+    Steps(1);
+    box.transform().SetPosition({4, 0.5f, 0});  // moved after the step
+    const std::vector<PhysicsWorld::RayQuery> rays = {
+        {{4, 5, 0}, Vector3::Down(), 10, Layers::kEverything},      // the crate where it is now
+        {{0, 5, 0}, Vector3::Down(), 10, Layers::kEverything},      // ground where it was
+        {{4, 5, 0}, Vector3::Down(), 10, ~Layers::MaskOf(3)},       // through the crate's layer
+        {{4, 5, 0}, Vector3::Down(), 2, Layers::kEverything},       // too short
+        {{4, 5, 0}, Vector3::Zero(), 10, Layers::kEverything},      // no direction
+    };
+    std::vector<RaycastHit> hits;
+    std::vector<char> found;
+    world().RaycastEach(rays, hits, found);
+    ASSERT_EQ(found.size(), rays.size());
+    for (std::size_t i = 0; i < rays.size(); ++i) {
+        RaycastHit single;
+        const bool one = world().Raycast(rays[i].origin, rays[i].direction, single,
+                                         rays[i].maxDistance, rays[i].mask);
+        EXPECT_EQ(found[i] != 0, one) << i;
+        if (one) {
+            EXPECT_EQ(hits[i].point, single.point) << i;
+            EXPECT_EQ(hits[i].entity.Get(), single.entity.Get()) << i;
+        }
+    }
+    EXPECT_EQ(hits[0].entity.Get(), &box);
+    EXPECT_NEAR(hits[1].point.y, 0, 1e-4);
+}
+
 TEST_F(QueryTest, QueriesFollowAChangeAnywhereUpTheHierarchy) {
     struct Chain {
         Entity* root;

@@ -30,7 +30,8 @@ struct PlacementCase {
     bool placed;
 };
 
-class CreaturePlacementTest : public CreatureTest, public ::testing::WithParamInterface<PlacementCase> {};
+class CreaturePlacementTest : public CreatureTest,
+                              public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(CreaturePlacementTest, SurfaceMustSuitTheType) {
     const PlacementCase& c = GetParam();
@@ -68,9 +69,11 @@ TEST_F(CreatureTest, AttackerChasesBitesAndCalmsDownWhenTheKillLands) {
 
     wolf.Provoke(player);
     EXPECT_EQ(wolf.myState(), State::kRun);
-    const float before = Vector3::Distance(wolf.transform().position(), player.transform().position());
+    const float before =
+        Vector3::Distance(wolf.transform().position(), player.transform().position());
     Steps(20);
-    EXPECT_LT(Vector3::Distance(wolf.transform().position(), player.transform().position()), before);
+    EXPECT_LT(Vector3::Distance(wolf.transform().position(), player.transform().position()),
+              before);
 
     for (int i = 0; i < 3; ++i) wolf.Attack(true);
     // 50 / 25 = 2 per step; the third bite kills, so the wolf forgets the player and stands.
@@ -146,8 +149,7 @@ class CarcassTest : public CreatureTest, public ::testing::WithParamInterface<De
 
 TEST_P(CarcassTest, BodyStaysOrGoesOnTime) {
     const DeathCase& c = GetParam();
-    EnemyActions& actions =
-        PlacedCreature({c.x, 0, 0}, {.type = c.type});
+    EnemyActions& actions = PlacedCreature({c.x, 0, 0}, {.type = c.type});
     actions.canBeEaten = c.canBeEaten;
     actions.canDrown = c.canDrown;
     actions.ApplyDamage(1000);
@@ -164,12 +166,13 @@ TEST_P(CarcassTest, BodyStaysOrGoesOnTime) {
     EXPECT_EQ(actions.myState(), State::kFree);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CarcassTest,
-                         ::testing::Values(DeathCase{"plain", false, false, EnemyType::kLand, 0, 3},
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CarcassTest,
+    ::testing::Values(DeathCase{"plain", false, false, EnemyType::kLand, 0, 3},
                       DeathCase{"carcass", true, false, EnemyType::kLand, 0, 0},
                       DeathCase{"drowning", false, true, EnemyType::kWater, -40, 2},
                       DeathCase{"drowns_only_in_water", false, true, EnemyType::kLand, 0, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CreatureTest, CarcassIsEatenOnceAndSurvivesTheRemovalRange) {
     EnemyActions& deer = PlacedCreature({0, 0, 0});
@@ -272,6 +275,27 @@ TEST_F(CreatureTest, RunsAwayFromARememberedPlayer) {
     EXPECT_GT(hare.transform().position().z, 1);
     hare.RunAway();  // already running away: ignored
     EXPECT_EQ(hare.myState(), State::kRunAway);
+}
+
+// Standing creatures lean with the ground they stand on; on anything that is not ground they
+// stand upright. Several on one slope are served by one frame's batch of rays.
+TEST_F(CreatureTest, CreaturesLeanWithTheGroundOnly) {
+    Entity& hill = Surface("Hill", "Terrain", {0, 6, 300}, {40, 1, 40});
+    hill.transform().SetEulerAngles({0, 0, 20});
+    Entity& rock = Surface("Rock", "Untagged", {60, 6, 300}, {40, 1, 40});
+    rock.transform().SetEulerAngles({0, 0, 20});
+    rock.SetLayer(8);
+    Steps(1);
+    const Vector3 hillUp = hill.transform().up();
+    EnemyActions& a = Creature({-3, 12, 300}, {.type = EnemyType::kBoth, .withHealthBar = false});
+    EnemyActions& b = Creature({3, 14, 300}, {.type = EnemyType::kBoth, .withHealthBar = false});
+    EnemyActions& c = Creature({60, 12, 300}, {.type = EnemyType::kBoth, .withHealthBar = false});
+    for (EnemyActions* e : {&a, &b, &c}) e->Init(false, 1);
+    Steps(120);
+    for (EnemyActions* e : {&a, &b}) {
+        EXPECT_GT(Vector3::Dot(e->transform().up(), hillUp), 0.999f) << e->transform().up().x;
+    }
+    EXPECT_NEAR(c.transform().up().y, 1, 1e-4);
 }
 
 }  // namespace

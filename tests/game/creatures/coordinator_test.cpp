@@ -4,8 +4,12 @@
 
 #include <set>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/inspect/StateWriters.h"
 #include "engine/render/Material.h"
+#include "game/creatures/EnemyExtraAnims.h"
 #include "game/creatures/EnemyExtraMats.h"
 #include "game/quests/MiniQuest.h"
 #include "tests/game/creatures/CreatureFixture.h"
@@ -117,7 +121,8 @@ TEST_F(CreatureTest, SoundsPlayTheirKindAndAnEmptyKindIsSilent) {
 TEST_F(CreatureTest, EachLifeMayPickAnotherClipAndMaterial) {
     EnemyActions& goat = Creature({0, 0, 0});
     auto* sounds = goat.GetComponent<EnemySoundPlayer>();
-    for (int i = 0; i < 4; ++i) sounds->attackClips.push_back(AudioClip::Tone(500.0f + 50 * i, 0.1f));
+    for (int i = 0; i < 4; ++i)
+        sounds->attackClips.push_back(AudioClip::Tone(500.0f + 50 * i, 0.1f));
     auto& mats = goat.entity().AddComponent<EnemyExtraMats>();
     for (int i = 0; i < 5; ++i) mats.enemyExtraMats.push_back(std::make_shared<Material>());
     auto* renderer = goat.entity().FindChild("Model")->GetComponent<MeshRenderer>();
@@ -133,6 +138,36 @@ TEST_F(CreatureTest, EachLifeMayPickAnotherClipAndMaterial) {
     EXPECT_GT(materials.size(), 1u);
 }
 
+// Each life plays one of the variants in place of the named clip, chosen afresh over the base
+// controller (variants never stack on the last life's).
+TEST_F(CreatureTest, EachLifeMayPlayAnotherVariantOfAClip) {
+    auto clip = [](const char* name, const char* event) {
+        auto c = std::make_shared<AnimationClip>(name, 1.0f, true);
+        c->AddEvent(event, 0.05f);
+        return std::shared_ptr<const AnimationClip>(c);
+    };
+    auto base = std::make_shared<AnimatorController>();
+    base->AddState("Idle", clip("Idle", "Base"));
+    EnemyActions& goat = PlacedCreature({0, 0, 0});
+    auto* animator = goat.entity().FindChild("Model")->GetComponent<Animator>();
+    animator->SetController(std::shared_ptr<const AnimatorController>(base));
+    std::vector<std::string> played;
+    for (const char* name : {"Base", "A", "B"}) {
+        animator->SetMessageHandler(name, [&played, name] { played.emplace_back(name); });
+    }
+    auto& extra = goat.entity().AddComponent<EnemyExtraAnims>();
+    extra.animationData.push_back({"Idle", {clip("IdleA", "A"), clip("IdleB", "B")}});
+    std::set<std::string> seen;
+    for (int life = 0; life < 12; ++life) {
+        played.clear();
+        goat.GetComponent<EnemyController>()->Init(true);
+        scene.Advance(0.1f, kStep);
+        ASSERT_EQ(played.size(), 1u) << life;
+        seen.insert(played.front());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"A", "B"}));
+}
+
 TEST_F(CreatureTest, HealthBarFollowsTheCreatureOnlyWhileItIsOut) {
     EnemyActions& goat = PlacedCreature({0, 0, 0});
     auto* follower = goat.healthBar->GetComponent<HealthBarFollower>();
@@ -142,6 +177,25 @@ TEST_F(CreatureTest, HealthBarFollowsTheCreatureOnlyWhileItIsOut) {
     Steps(1);
     EXPECT_FALSE(follower->isShown());
     EXPECT_EQ(follower->transform().localScale(), Vector3::Zero());
+}
+
+TEST_F(CreatureTest, StateDumpShowsSpeciesStateHealthAndTarget) {
+    PlayerController& player = Player({10, 0.5f, 0}, false);
+    EnemyActions& wolf = PlacedCreature({0, 0, 0}, {.name = "Wolf"});
+    wolf.canAttack = true;
+    wolf.Provoke(player);
+    wolf.ApplyDamage(25);
+    nlohmann::json out;
+    StateWriters::Write(wolf, out);
+    EXPECT_EQ(out["species"], "Wolf");
+    EXPECT_EQ(out["state"], "run");
+    EXPECT_EQ(out["health"], 75);
+    EXPECT_EQ(out["target"], "Player");
+    wolf.BecomeSafe();
+    out = nlohmann::json();
+    StateWriters::Write(wolf, out);
+    EXPECT_EQ(out["state"], "idle");
+    EXPECT_TRUE(out["target"].is_null());
 }
 
 }  // namespace
