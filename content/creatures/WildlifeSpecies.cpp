@@ -326,7 +326,7 @@ SpeciesRecipe Boar() {
     r.look.pawShade = {0.3f, 0.3f, 0.3f};
     r.features = BoarTusks;
     r.strike = Strike::kRam;
-    r.stats = {120, 300, 330, 40, 60};
+    r.stats = {120, 30, 330, 40, 60};
     r.canAttack = true;
     r.voices = {With(Voice(130, 100, 0.5f, 3, 0.5f, 0.6f, 41), 0, 0, 30),
                 With(Voice(220, 120, 0.3f, 1, 0.6f, 0.8f, 42), 0, 0, 40),
@@ -344,7 +344,7 @@ SpeciesRecipe WolfPack() {
     r.look.tailBush = 1.3f;
     r.features = WolfRuff;
     r.strike = Strike::kBite;
-    r.stats = {100, 250, 400, 50, 35};
+    r.stats = {100, 30, 400, 50, 35};
     r.canAttack = true;
     r.voices = {With(Voice(150, 130, 0.7f, 1, 0.35f, 0.7f, 51), 0, 0, 28),
                 Voice(500, 280, 0.18f, 2, 0.4f, 0.9f, 52),
@@ -364,7 +364,7 @@ SpeciesRecipe Bear() {
     r.look.pawShade = {0.45f, 0.45f, 0.45f};
     r.features = BearHump;
     r.strike = Strike::kSwipe;
-    r.stats = {260, 500, 290, 100, 150};
+    r.stats = {260, 45, 290, 100, 150};
     r.canAttack = true;
     // The roar: one long low rasping call.
     r.voices = {With(Voice(110, 75, 1.3f, 1, 0.55f, 0.9f, 61), 0, 0, 18),
@@ -385,7 +385,7 @@ SpeciesRecipe Hyena() {
     r.look.pawShade = {0.35f, 0.3f, 0.25f};
     r.features = HyenaSpotsAndMane;
     r.strike = Strike::kBite;
-    r.stats = {90, 200, 370, 45, 30};
+    r.stats = {90, 25, 370, 45, 30};
     r.canAttack = true;
     // The cackle: many quick rising syllables.
     r.voices = {With(Voice(650, 950, 0.9f, 7, 0.2f, 0.7f, 71), 12, 0.05f, 0),
@@ -427,7 +427,7 @@ SpeciesRecipe Crocodile() {
     r.look.eyes = {0.8f, 0.7f, 0.1f};
     r.features = CrocodileScutes;
     r.strike = Strike::kSnap;
-    r.stats = {200, 450, 240, 80, 120};
+    r.stats = {200, 40, 240, 80, 120};
     r.canAttack = true;
     r.canPlaySwimAnim = true;
     r.swimmingDepth = -0.2f;
@@ -474,7 +474,7 @@ SpeciesRecipe Vulture() {
     r.birdLook = {{0.85f, 0.6f, 0.55f}, {0.8f, 0.75f, 0.6f}};
     r.features = VultureRuff;
     r.strike = Strike::kPeck;
-    r.stats = {50, 125, 300, 30, 8};
+    r.stats = {50, 25, 300, 30, 8};
     r.canAttack = true;
     r.canFly = true;
     r.flyingHeight = 4;

@@ -18,8 +18,10 @@ enum class Frame { kQuadruped, kBird, kFish };
 
 struct CreatureStats {
     int maxHealth = 100;
-    int damageValue = 0;  // each bite costs the player damageValue / 25
-    int speed = 100;      // velocity = forward * speed * fixed step
+    // The player loses damageValue / 25 on every physics step its attack volume touches the
+    // creature, so 25..49 already costs 50 health a second.
+    int damageValue = 0;
+    int speed = 100;  // velocity = forward * speed * fixed step
     int rewardValue = 0;
     float mass = 20;
 };

@@ -115,7 +115,8 @@ TEST_F(WildlifeTest, TwelveSpeciesOverLandWaterAndAirWithAttackersPreyAndCarcass
     EXPECT_GE(carcasses, 1);
 }
 
-// Values the behaviour reads: a bite below 25 costs the player nothing, a creature without
+// Values the behaviour reads: a bite below 25 costs the player nothing, one of 50 or more
+// kills before the player can react, a creature without
 // speed never leaves its spot, and a carcass that cannot be eaten feeds nobody.
 TEST_F(WildlifeTest, AuthoredValuesMakeEachRoleWork) {
     for (const SpeciesRecipe& s : Species()) {
@@ -124,6 +125,9 @@ TEST_F(WildlifeTest, AuthoredValuesMakeEachRoleWork) {
         EXPECT_GT(s.stats.mass, 0);
         if (s.canAttack) {
             EXPECT_GE(s.stats.damageValue, 25) << "an attacker's bite must hurt";
+            // Bites land on every physics step: two a step would kill a new animal (260 health)
+            // in under three seconds of contact.
+            EXPECT_LE(s.stats.damageValue / 25, 1);
         } else {
             EXPECT_EQ(s.stats.damageValue, 0);
         }
