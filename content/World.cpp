@@ -6,6 +6,7 @@
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
 #include "content/companions/Companions.h"
+#include "content/creatures/Wildlife.h"
 #include "content/PlayerTemplate.h"
 #include "content/quests/QuestChain.h"
 #include "content/training/TrainingDummy.h"
@@ -27,6 +28,7 @@
 #include "game/ads/RemoteConfigManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
+#include "game/creatures/EnemyGenerator.h"
 #include "game/creatures/LocalEnemyGenerator.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PlayerInitializor.h"
@@ -43,7 +45,12 @@ namespace {
 
 Template PlayerTemplate() { return ::fp::content::PlayerTemplate(); }
 
-void BuildGameController(Scene& scene, const IslandPoints& points) {
+// Creatures come in (20 + 5..19) x 2.5 units away: out of sight of the provoke volume, well
+// inside the removal one.
+constexpr float kPopulationDistance = 20;
+
+void BuildGameController(Scene& scene, const IslandPoints& points, const std::vector<SpeciesRecipe>& species,
+                         const WildlifeTemplates& wildlife) {
     Entity& root = scene.CreateEntity("GameController");
     auto& controller = root.AddComponent<GameController>();
     auto child = [&](const char* name) -> Entity& {
@@ -73,8 +80,13 @@ void BuildGameController(Scene& scene, const IslandPoints& points) {
     child("AdPanel").AddComponent<AdPanel>();
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
     AuthorQuestChain(*controller.questController);
-    controller.localEnemyGenerator =
-        Ref<LocalEnemyGenerator>(child("Creatures").AddComponent<LocalEnemyGenerator>());
+    Entity& creatures = child("Creatures");
+    auto& population = creatures.AddComponent<EnemyGenerator>();
+    population.enemiesData = WildlifeSpawnTable(species, wildlife.pooled);
+    population.placementDiff = kPopulationDistance;
+    auto& localPopulation = creatures.AddComponent<LocalEnemyGenerator>();
+    localPopulation.enemyGenerator = Ref<EnemyGenerator>(population);
+    controller.localEnemyGenerator = Ref<LocalEnemyGenerator>(localPopulation);
     controller.ambushController =
         Ref<AmbushController>(child("Ambushes").AddComponent<AmbushController>());
     controller.todTime = Ref<SkyClock>(child("Sky").AddComponent<SkyClock>());
@@ -152,7 +164,12 @@ void BuildWorld(Scene& scene) {
     light.intensity = 1.1f;
 
     IslandPoints points = IslandWorld::Build(scene);
-    BuildGameController(scene, points);
+    const std::vector<SpeciesRecipe> species = WildlifeSpecies();
+    const WildlifeTemplates wildlife = BuildWildlifeTemplates(species);
+    BuildGameController(scene, points, species, wildlife);
+    PlaceWildlife(scene, terrain, species, wildlife.placed);
+    // Quests call up their hunt goals by species name.
+    for (const Template& recipe : wildlife.placed) scene.resources().AddTemplate(recipe);
     PlaceTrainingDummies(scene, points);
     PlaceWorldPickups(scene);
 

@@ -180,10 +180,10 @@ TEST_F(CombatTest, EachPortReplaysTheOneTeleportEffectWhereTheAnimalLeaves) {
     ASSERT_NE(actions, nullptr);
     Entity* effect = actions->waterSpellEffect.Get();
     ASSERT_NE(effect, nullptr) << "the player carries its teleport effect";
+    // The player's own entities and the scene's roots: the wildlife around lives and dies on its
+    // own, so the whole scene's count is no measure of what ports leave behind.
     auto entities = [this] {
-        int n = 0;
-        for (const auto& root : scene.roots()) n += EntitiesBelow(root->transform());
-        return n;
+        return EntitiesBelow(player->transform()) + static_cast<int>(scene.roots().size());
     };
     auto particlesNear = [effect](Vector3 at, float within) {
         int near = 0, far = 0;
