@@ -105,18 +105,6 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.mateTemplate = MateTemplate();
 }
 
-// A dummy a few strides ahead of every spawn point: the animal starts facing it.
-void PlaceTrainingDummies(Scene& scene, const IslandPoints& points) {
-    constexpr float kAhead = 6;
-    const IslandTerrain& terrain = IslandWorld::Terrain();
-    for (const Ref<Transform>& spawn : points.spawnPoints) {
-        if (!spawn) continue;
-        const Vector3 at = spawn->position() + Vector3{0, 0, kAhead};
-        scene.Instantiate(TrainingDummyTemplate(), terrain.GroundPoint(at.x, at.z),
-                          Quaternion::Identity());
-    }
-}
-
 }  // namespace
 
 void RegisterResources(Scene& scene) {
@@ -170,7 +158,6 @@ void BuildWorld(Scene& scene) {
     PlaceWildlife(scene, terrain, species, wildlife.placed);
     // Quests call up their hunt goals by species name.
     for (const Template& recipe : wildlife.placed) scene.resources().AddTemplate(recipe);
-    PlaceTrainingDummies(scene, points);
     PlaceWorldPickups(scene);
 
     RenderSettings& look = RenderSettings::Of(scene);

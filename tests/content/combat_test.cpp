@@ -38,25 +38,20 @@ protected:
         hub = player->GetComponent<PlayerController>();
         coordinator = player->GetComponent<PlayerLocalController>();
         actions = player->GetComponent<PlayerActions>();
-        dummy = Nearest();
+        dummy = PlaceDummy();
     }
     void EndGame() {
         scene.Load(nullptr);
         GameController::ResetProcessState();
     }
 
-    TrainingDummy* Nearest() const {
-        TrainingDummy* best = nullptr;
-        float bestDistance = 1e9f;
-        for (TrainingDummy* d : scene.FindObjectsOfType<TrainingDummy>()) {
-            const float distance =
-                Vector3::Distance(d->transform().position(), player->transform().position());
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = d;
-            }
-        }
-        return best;
+    // The world holds no dummy: the test puts one a few strides ahead of the animal.
+    TrainingDummy* PlaceDummy() {
+        const Vector3 at = player->transform().position() + Vector3{0, 0, 6};
+        Entity& placed = scene.Instantiate(TrainingDummyTemplate(),
+                                           IslandWorld::Terrain().GroundPoint(at.x, at.z),
+                                           Quaternion::Identity());
+        return placed.GetComponent<TrainingDummy>();
     }
 
     // The animal a short stride in front of the dummy, facing it.
