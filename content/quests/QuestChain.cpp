@@ -183,7 +183,8 @@ void AddLook(Entity& e, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> ma
     look.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 
-// A thing the player's body walks into.
+// A thing the player's body walks into. Every kind shares its meshes and materials across
+// instances, so the renderer draws each kind in one instanced run.
 Entity& Touchable(Entity& e, const char* tag, float radius) {
     e.SetTag(tag);
     e.AddComponent<SphereCollider>(radius, Vector3{0, radius * 0.5f, 0}).SetIsTrigger(true);
@@ -195,8 +196,10 @@ void BuildMushroom(Entity& e) {
     e.AddComponent<Collectable>();
     static const auto stem = Colour("MushroomStem", {0.92f, 0.88f, 0.78f, 1});
     static const auto cap = Colour("MushroomCap", {0.8f, 0.12f, 0.1f, 1});
-    AddLook(e, Mesh::Cylinder(0.08f, 0.3f, 8), stem, {0, 0.15f, 0});
-    AddLook(e, Mesh::Sphere(0.22f, 10, 6), cap, {0, 0.32f, 0});
+    static const auto stemMesh = Mesh::Cylinder(0.08f, 0.3f, 8);
+    AddLook(e, stemMesh, stem, {0, 0.15f, 0});
+    static const auto capMesh = Mesh::Sphere(0.22f, 10, 6);
+    AddLook(e, capMesh, cap, {0, 0.32f, 0});
 }
 
 void BuildFood(Entity& e) {
@@ -204,8 +207,10 @@ void BuildFood(Entity& e) {
     e.AddComponent<EatingItem>();
     static const auto bush = Colour("Bush", {0.2f, 0.45f, 0.18f, 1});
     static const auto berries = Colour("Berries", {0.55f, 0.05f, 0.35f, 1});
-    AddLook(e, Mesh::Sphere(0.7f, 10, 6), bush, {0, 0.5f, 0});
-    AddLook(e, Mesh::Sphere(0.25f, 8, 5), berries, {0.3f, 0.9f, 0.3f});
+    static const auto bushMesh = Mesh::Sphere(0.7f, 10, 6);
+    AddLook(e, bushMesh, bush, {0, 0.5f, 0});
+    static const auto berriesMesh = Mesh::Sphere(0.25f, 8, 5);
+    AddLook(e, berriesMesh, berries, {0.3f, 0.9f, 0.3f});
 }
 
 void BuildLog(Entity& e, int shelter) {
@@ -213,14 +218,16 @@ void BuildLog(Entity& e, int shelter) {
     e.AddComponent<BoxCollider>(Vector3{2.4f, 0.6f, 0.6f}, Vector3{0, 0.3f, 0});
     e.AddComponent<world::Log>().targetShelterNumber = shelter;
     static const auto wood = Colour("Wood", {0.45f, 0.3f, 0.16f, 1});
-    AddLook(e, Mesh::Box({2.4f, 0.5f, 0.5f}), wood, {0, 0.3f, 0});
+    static const auto logMesh = Mesh::Box({2.4f, 0.5f, 0.5f});
+    AddLook(e, logMesh, wood, {0, 0.3f, 0});
 }
 
 void BuildWeapon(Entity& e) {
     Touchable(e, "Weapon", 1.0f);
     e.AddComponent<Weapon>();
     static const auto bone = Colour("Bone", {0.9f, 0.86f, 0.72f, 1});
-    AddLook(e, Mesh::Capsule(0.12f, 1.2f, 8), bone, {0, 0.3f, 0});
+    static const auto boneMesh = Mesh::Capsule(0.12f, 1.2f, 8);
+    AddLook(e, boneMesh, bone, {0, 0.3f, 0});
 }
 
 void BuildMagicItem(Entity& e, CraftItemType item) {
@@ -229,7 +236,8 @@ void BuildMagicItem(Entity& e, CraftItemType item) {
     magic.itemType = item;
     magic.canRotate = true;
     static const auto glow = Colour("MagicItem", {0.6f, 0.4f, 1.0f, 1});
-    AddLook(e, Mesh::Box({0.5f, 0.6f, 0.2f}), glow, {0, 0.8f, 0});
+    static const auto itemMesh = Mesh::Box({0.5f, 0.6f, 0.2f});
+    AddLook(e, itemMesh, glow, {0, 0.8f, 0});
 }
 
 void BuildBonfire(Entity& e) {
@@ -245,7 +253,8 @@ void BuildBonfire(Entity& e) {
     flames.SetActive(false);
     e.AddComponent<Bonfire>();
     static const auto wood = Colour("Wood", {0.45f, 0.3f, 0.16f, 1});
-    AddLook(e, Mesh::Cylinder(0.9f, 0.3f, 8), wood, {0, 0.15f, 0});
+    static const auto bonfireMesh = Mesh::Cylinder(0.9f, 0.3f, 8);
+    AddLook(e, bonfireMesh, wood, {0, 0.15f, 0});
 }
 
 // A goal standing at its place in the world, below the quest entity.
