@@ -116,9 +116,11 @@ void BuildShelters(Scene& scene, GameController& controller) {
     const Vector2 valley = terrain.layout().valleyCentre;
     const Vector2 first = valley + Vector2{25, 25};
     Shelter& home = BuildShelter(scene, 1, terrain.GroundPoint(first.x, first.y), 200);
-    // The animals' standing points in front of the hut; they stand apart from its pieces.
+    // The animals' standing points in front of the hut. They stand outside the hut's own tree: a
+    // hut not built yet is inactive, and an animal would circle a point that never triggers.
+    Entity& points = scene.CreateEntity("StandingPoints");
     for (int i = 0; i < 3; ++i) {
-        Entity& stand = scene.CreateEntity("StandingPoint", &home.transform());
+        Entity& stand = scene.CreateEntity("StandingPoint", &points.transform());
         stand.SetTag(Shelter::kStandingPointTag);
         const Vector3 local{7.0f * static_cast<float>(i) - 7, 0, 8};
         const Vector3 world = home.transform().TransformPoint(local);

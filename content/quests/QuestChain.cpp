@@ -16,6 +16,7 @@
 #include "game/companions/TamedAnimal.h"
 #include "game/quests/AllQuestsCompleteAction.h"
 #include "game/quests/EnemyHuntQuest.h"
+#include "game/quests/MateQuest.h"
 #include "game/quests/MiniQuest.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestCompleteAction.h"
@@ -290,7 +291,8 @@ Entity& PlaceGoal(Entity& quest, const GoalSpot& goal) {
             e->AddComponent<WaterQuest>();
             break;
         case K::kMate:
-            break;  // the mate completes its goal itself, also when found in an earlier game
+            e->AddComponent<MateQuest>();
+            break;
         case K::kLog:
             BuildLog(*e, goal.number);
             break;

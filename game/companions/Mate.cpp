@@ -12,7 +12,7 @@
 #include "game/companions/CompanionSteering.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
-#include "game/quests/MiniQuest.h"
+#include "game/quests/MateQuest.h"
 
 namespace fp {
 
@@ -37,15 +37,6 @@ const char* ToString(MateState state) {
 void Mate::OnStart() {
     Setup(false);
     if (myState == MateState::kNone) GetIdle();
-    // Found in an earlier game: the goal it stands for is met already. Completed a frame later,
-    // once the quest that owns the marker has subscribed to it.
-    if (MyDataController::IsMateFound() && GetComponent<MiniQuest>()) {
-        Invoke("CompleteStoredGoal", 0, &Mate::CompleteStoredGoal);
-    }
-}
-
-void Mate::CompleteStoredGoal() {
-    if (auto* goal = GetComponent<MiniQuest>()) goal->CompleteMiniQuest();
 }
 
 void Mate::Setup(bool canRaycast) {
@@ -76,11 +67,7 @@ bool Mate::MateFound(Transform& plTransform) {
     MyDataController::FoundMate();
     if (SoundManager* sounds = Sounds()) sounds->PlayMateFoundSound();
     Invoke("Reply", 2, &Mate::Reply);
-    if (auto* goal = GetComponent<MiniQuest>()) {
-        // Out of the quest, so the mate outlives it and keeps following.
-        transform().SetParent(plTransform.parent(), true);
-        goal->CompleteMiniQuest();
-    }
+    if (auto* goal = GetComponent<MateQuest>()) goal->CompleteMateQuest(plTransform);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The player's mate: an animal of the player's own kind that, once found, runs after the player
-// and stops inside the player's stop volume ("MateTrigger"). The quest mate carries a MiniQuest
-// that its finding completes; a mate placed by the game start is activated instead.
+// and stops inside the player's stop volume ("MateTrigger"). The quest mate also carries the
+// MateQuest goal, which its finding completes; a mate placed by the game start is activated.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -54,7 +54,6 @@ protected:
 
 private:
     void DropOntoGround();
-    void CompleteStoredGoal();
     static bool IsStopper(const Collider& other);
 
     MateState myState = MateState::kNone;

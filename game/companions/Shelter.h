@@ -1,7 +1,8 @@
 #pragma once
 // A shelter the player builds from logs: its pieces are its children, each log raises the next
 // `maxObjectsInGroup` of them, and a shelter with every piece up is stored as unlocked. The
-// standing points of the tamed animals may stand among the children; they are not pieces.
+// standing points of the tamed animals are never pieces; one among the children is inactive
+// with a locked shelter, so its trigger fires only once the shelter is built.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -27,6 +27,10 @@
 namespace fp::content {
 namespace {
 
+float Ground(Vector3 at) {
+    return IslandWorld::Terrain().HeightAt(at.x, at.z);
+}
+
 class CompanionsOnTheIsland : public test::StoreFixture {
 protected:
     CompanionsOnTheIsland() {
@@ -50,7 +54,6 @@ protected:
         scene.Load(nullptr);
         GameController::ResetProcessState();
     }
-    static float Ground(Vector3 at) { return IslandWorld::Terrain().HeightAt(at.x, at.z); }
 
     Scene scene;
     GameController* game = nullptr;
@@ -75,7 +78,41 @@ TEST_F(CompanionsOnTheIsland, TheBuiltShelterStandsWholeAndTheOtherWaitsForLogs)
         EXPECT_TRUE(point->entity().GetComponent<Collider>()->isTrigger());
         EXPECT_NEAR(point->position().y, Ground(point->position()), 0.01f);
     }
-    EXPECT_EQ(home.Pieces().size() + 3, static_cast<std::size_t>(home.entity().childCount()));
+    EXPECT_EQ(home.Pieces().size(), static_cast<std::size_t>(home.entity().childCount()));
+}
+
+// A store where the first shelter was never finished: its hut is down, its standing points
+// are not.
+class TamingBeforeTheShelterStands : public test::StoreFixture {
+protected:
+    TamingBeforeTheShelterStands() {
+        RegisterResources(scene);
+        scene.Load(BuildWorld);
+        scene.Step(1);
+        GameController::SharedController()->StartGame();
+        scene.Step(2);
+    }
+    ~TamingBeforeTheShelterStands() override {
+        scene.Load(nullptr);
+        GameController::ResetProcessState();
+    }
+    Scene scene;
+};
+
+TEST_F(TamingBeforeTheShelterStands, TheAnimalReachesItsStandingPointAndIsTamed) {
+    Shelter& home = *GameController::SharedController()->shelters.at(0);
+    ASSERT_FALSE(home.entity().activeInHierarchy());
+    Transform& point = *home.standingPointsTransforms.at(0);
+    ASSERT_TRUE(point.entity().activeInHierarchy());
+    Entity& elk = scene.Instantiate(TamedAnimalTemplates()[0]);
+    const Vector3 start = point.position() + Vector3{12, 0, 9};
+    elk.transform().SetPosition({start.x, Ground(start) + 0.1f, start.z});
+    scene.Step(2);
+    auto& animal = *elk.GetComponent<TamedAnimal>();
+    animal.PrepareToRun(point);
+    scene.Advance(10);
+    EXPECT_TRUE(MyDataController::IsTamedAnimalUnlocked(1));
+    EXPECT_EQ(animal.state(), TamedAnimalState::kIdle);
 }
 
 TEST_F(CompanionsOnTheIsland, RidingTheEagleCarriesThePlayerOntoItsBodyAndLeavesTheOthersHome) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gameflow/MyDataController.h"
+#include "game/quests/MateQuest.h"
 #include "tests/game/companions/CompanionsFixture.h"
 
 namespace fp::test {
@@ -35,8 +36,10 @@ TEST_F(MateTest, TheQuestMateIsFoundOnceAndLeavesItsQuest) {
     Mate& mate = MakeMate({0, 0, 0}, &quest.transform());
     GoalWatch watch;
     mate.entity().AddComponent<MiniQuest>().OnCompleteMiniQuest.Add(&watch, &GoalWatch::OnComplete);
+    mate.entity().AddComponent<MateQuest>();
     Steps(1);
     EXPECT_EQ(mate.state(), MateState::kIdle);
+    EXPECT_EQ(watch.completed, 0);
 
     EXPECT_TRUE(mate.MateFound(*player));
     EXPECT_TRUE(MyDataController::IsMateFound());
@@ -49,20 +52,6 @@ TEST_F(MateTest, TheQuestMateIsFoundOnceAndLeavesItsQuest) {
     EXPECT_EQ(sounds->cueCounts["mateFound"], 1);
     EXPECT_EQ(sounds->cueCounts["mateReply"], 1);
     EXPECT_EQ(watch.completed, 1);
-}
-
-TEST_F(MateTest, AGoalStoredAsMetCompletesItselfOnStart) {
-    for (bool found : {false, true}) {
-        if (found) MyDataController::FoundMate();
-        Mate& mate = MakeMate({0, 0, 0});
-        GoalWatch watch;
-        mate.entity().AddComponent<MiniQuest>().OnCompleteMiniQuest.Add(&watch, &GoalWatch::OnComplete);
-        Steps(3);
-        EXPECT_EQ(watch.completed, found ? 1 : 0) << found;
-        mate.entity().GetComponent<MiniQuest>()->OnCompleteMiniQuest.Remove(&watch, &GoalWatch::OnComplete);
-        scene.Destroy(mate.entity());
-        Steps(1);
-    }
 }
 
 TEST_F(MateTest, TheDropLandsOnTheGroundBelowNotOnTheMatesOwnBody) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/inspect/StateWriters.h"
+#include "game/companions/Mate.h"
 #include "game/creatures/EnemyActions.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/quests/AllQuestsCompleteAction.h"
@@ -206,39 +207,48 @@ TEST_F(QuestChainTest, HuntGoalsCompleteOnDeathOrAfterTheMealWhenThePreyCanBeEat
     }
 }
 
-TEST_F(QuestChainTest, AMateAlreadyFoundCompletesItsGoalOnStart) {
-    Template mateQuest = {"Mate", [](Entity& root) {
-                              root.AddComponent<Quest>();
-                              Entity& mate = root.scene().CreateEntity("Mate", &root.transform());
-                              mate.AddComponent<MiniQuest>();
-                              mate.AddComponent<MateQuest>();
-                          }};
-    MyDataController::FoundMate();
-    Author({{"Find your mate", mateQuest}});
-    quests().Init();
-    scene.Step(2);
-    EXPECT_EQ(store().GetInt("currentQuestIndex", -1), 1);
+// The quest mate as the chain authors it: the companion with its goal.
+Template MateQuestTemplate() {
+    return {"Mate", [](Entity& root) {
+                root.AddComponent<Quest>();
+                Entity& mate = root.scene().CreateEntity("Mate", &root.transform());
+                mate.AddComponent<MiniQuest>();
+                mate.AddComponent<Mate>();
+                mate.AddComponent<MateQuest>();
+            }};
 }
 
-TEST_F(QuestChainTest, FindingTheMateTakesItOutOfTheQuestAndCompletesTheGoal) {
-    Template mateQuest = {"Mate", [](Entity& root) {
-                              root.AddComponent<Quest>();
-                              Entity& mate = root.scene().CreateEntity("Mate", &root.transform());
-                              mate.AddComponent<MiniQuest>();
-                              mate.AddComponent<MateQuest>();
-                          }};
-    Author({{"Find your mate", mateQuest}});
+TEST_F(QuestChainTest, AMateFoundInAnEarlierGameCompletesItsGoalOnStart) {
+    for (bool foundBefore : {false, true}) {
+        if (foundBefore) MyDataController::FoundMate();
+        Author({{"Find your mate", MateQuestTemplate()}});
+        quests().Init();
+        scene.Step(2);
+        EXPECT_EQ(store().GetInt("currentQuestIndex", -1), foundBefore ? 1 : -1) << foundBefore;
+        if (Live()) scene.Destroy(Live()->entity());
+        scene.Step(1);
+    }
+}
+
+TEST_F(QuestChainTest, FindingTheMateTakesItOutOfTheQuestAndCompletesTheGoalOnce) {
+    Entity& world = scene.CreateEntity("World");
+    player->transform().SetParent(&world.transform(), true);
+    Author({{"Find your mate", MateQuestTemplate()}, {"Next", GoalsQuest(1, false)}});
     quests().Init();
     scene.Step(1);
-    Entity& mate = Live()->OpenGoals()[0]->entity();
-    const Ref<Entity> kept(mate);
-    mate.GetComponent<MateQuest>()->CompleteMateQuest(player->transform());
-    mate.GetComponent<MateQuest>()->CompleteMateQuest(player->transform());
+    Entity& found = Live()->OpenGoals()[0]->entity();
+    const Ref<Entity> kept(found);
+    Mate& mate = *found.GetComponent<Mate>();
+    EXPECT_TRUE(mate.MateFound(player->transform()));
+    EXPECT_FALSE(mate.MateFound(player->transform()));
     scene.Step(1);
     EXPECT_EQ(store().GetInt("currentQuestIndex", -1), 1);
-    ASSERT_TRUE(kept);
-    EXPECT_EQ(kept->transform().parent(), player->transform().parent());
+    ASSERT_TRUE(kept) << "the mate outlives its quest";
+    EXPECT_EQ(kept->transform().parent(), &world.transform());
     EXPECT_EQ(kept->GetComponent<MateQuest>(), nullptr);
+    EXPECT_EQ(Cue("mateFound"), 1);
+    ASSERT_NE(Live(), nullptr);
+    EXPECT_EQ(Live()->myIndex, 1);
 }
 
 TEST_F(QuestChainTest, TheWaterGoalCompletesWhileThePlayerDrinks) {
