@@ -1,5 +1,6 @@
 #include "content/quests/QuestChain.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/companions/Companions.h"
@@ -184,11 +185,18 @@ void AddLook(Entity& e, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> ma
     look.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 
-// A thing the player's body walks into. Every kind shares its meshes and materials across
-// instances, so the renderer draws each kind in one instanced run.
-Entity& Touchable(Entity& e, const char* tag, float radius) {
+// The least reach of a thing the player walks into, in units. The animal runs at 12 units a
+// second and turns in a circle about as wide, so a player heading for a small thing passes a
+// couple of units beside it as often as not; steering closer means stopping to turn on the spot.
+constexpr float kWalkInReach = 2.5f;
+
+// A thing the player's body walks into, reached from `size` or kWalkInReach, whichever is more.
+// Every kind shares its meshes and materials across instances, so the renderer draws each kind
+// in one instanced run.
+Entity& Touchable(Entity& e, const char* tag, float size) {
+    const float reach = std::max(size, kWalkInReach);
     e.SetTag(tag);
-    e.AddComponent<SphereCollider>(radius, Vector3{0, radius * 0.5f, 0}).SetIsTrigger(true);
+    e.AddComponent<SphereCollider>(reach, Vector3{0, reach * 0.5f, 0}).SetIsTrigger(true);
     return e;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/World.h"
+#include "content/world/IslandWorld.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PreferenceMemoryStore.h"
@@ -82,6 +83,32 @@ TEST_F(QuestPlayTest, WalkingIntoTheWeaponAndDrinkingAtTheLakeCompleteTheirQuest
     EXPECT_EQ(StoredIndex(), 3);
     ASSERT_NE(Quests().LiveQuest(), nullptr);
     EXPECT_EQ(Quests().GetQuestData()->title, "Find Your Mate");
+}
+
+TEST_F(QuestPlayTest, ARunningAnimalThatPassesAThingItWalksIntoAtANearMissStillTakesIt) {
+    struct Case {
+        int quest;
+        const char* kind;
+    };
+    for (Case c : {Case{1, "weapon"}, Case{6, "mushroom"}, Case{13, "magic item"}}) {
+        SCOPED_TRACE(c.kind);
+        StartAt(c.quest);
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(Quests().LiveQuest(), nullptr);
+        Entity& goal = Quests().LiveQuest()->OpenGoals().at(0)->entity();
+        const Ref<Entity> taken(goal);
+        // Past it on a straight line two units to its side, a run's worth of distance per step.
+        const Vector3 at = goal.transform().position();
+        for (float dz = -8; dz <= 8; dz += 0.25f) {
+            const float x = at.x + 2, z = at.z + dz;
+            player->transform().SetPosition({x, IslandWorld::Terrain().HeightAt(x, z) + 0.05f, z});
+            scene.Step(1);
+        }
+        scene.Advance(3);  // a magic item's close-up shot
+        EXPECT_FALSE(taken);
+        scene.Load(nullptr);
+        GameController::ResetProcessState();
+    }
 }
 
 TEST_F(QuestPlayTest, AFreshGameStartsWithTheHuntAndAFinishedChainSetsUpNothing) {
