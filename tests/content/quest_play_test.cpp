@@ -8,8 +8,10 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/PreferenceMemoryStore.h"
 #include "engine/platform/Preferences.h"
+#include "game/companions/Mate.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
+#include "game/quests/MateQuest.h"
 #include "game/quests/MiniQuest.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestController.h"
@@ -83,6 +85,29 @@ TEST_F(QuestPlayTest, WalkingIntoTheWeaponAndDrinkingAtTheLakeCompleteTheirQuest
     EXPECT_EQ(StoredIndex(), 3);
     ASSERT_NE(Quests().LiveQuest(), nullptr);
     EXPECT_EQ(Quests().GetQuestData()->title, "Find Your Mate");
+}
+
+TEST_F(QuestPlayTest, BumpingIntoTheQuestMateCompletesItsQuestAndTheMateFollowsOutOfIt) {
+    StartAt(3);
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(Quests().LiveQuest()->OpenGoals().size(), 1u);
+    Entity& goal = Quests().LiveQuest()->OpenGoals()[0]->entity();
+    const Ref<Entity> kept(goal);
+    auto* mate = goal.GetComponent<Mate>();
+    ASSERT_NE(mate, nullptr);
+    // Walked into from behind, as in play.
+    const Vector3 at = goal.transform().position();
+    for (float dz = -6; dz <= 0 && StoredIndex() == 3; dz += 0.25f) {
+        const float z = at.z + dz;
+        player->transform().SetPosition({at.x, IslandWorld::Terrain().HeightAt(at.x, z) + 0.05f, z});
+        scene.Step(1);
+    }
+    EXPECT_EQ(StoredIndex(), 4);
+    EXPECT_TRUE(MyDataController::IsMateFound());
+    scene.Step(2);
+    ASSERT_TRUE(kept) << "the mate outlives its quest";
+    EXPECT_EQ(kept->GetComponent<MateQuest>(), nullptr);
+    EXPECT_TRUE(mate->canFollow);
 }
 
 TEST_F(QuestPlayTest, ARunningAnimalThatPassesAThingItWalksIntoAtANearMissStillTakesIt) {
