@@ -99,7 +99,8 @@ TEST_F(QuestPlayTest, BumpingIntoTheQuestMateCompletesItsQuestAndTheMateFollowsO
     const Vector3 at = goal.transform().position();
     for (float dz = -6; dz <= 0 && StoredIndex() == 3; dz += 0.25f) {
         const float z = at.z + dz;
-        player->transform().SetPosition({at.x, IslandWorld::Terrain().HeightAt(at.x, z) + 0.05f, z});
+        player->transform().SetPosition(
+            {at.x, IslandWorld::Terrain().HeightAt(at.x, z) + 0.05f, z});
         scene.Step(1);
     }
     EXPECT_EQ(StoredIndex(), 4);
