@@ -9,6 +9,7 @@
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/GameData.h"
 #include "game/gameflow/MyDataController.h"
+#include "game/services/LocalShareService.h"
 #include "game/services/ShareBunch.h"
 #include "game/services/ShareController.h"
 #include "game/services/WebLinks.h"
@@ -29,6 +30,21 @@ void Popup(const std::string& message) {
 
 }  // namespace
 
+void GetPointsUI::OnCreate() { LocalShareService::Shared().OnShared.Add(this, &GetPointsUI::OnShared); }
+
+void GetPointsUI::OnShared(const ShareResult& result) {
+    if (!shareAsked_) return;
+    shareAsked_ = false;
+    if (!result.shared) {
+        Popup("The game could not be shared.");
+        return;
+    }
+    std::string where = "Shared! The message is in " + result.textPath;
+    if (!result.imagePath.empty()) where += " and a picture in " + result.imagePath;
+    where += result.copiedToClipboard ? ". It is on the clipboard too." : ".";
+    Popup(where);
+}
+
 void GetPointsUI::OnEnable() {
     if (freePanelObj) {
         Vector3 at = freePanelObj->transform().localPosition();
@@ -42,6 +58,7 @@ void GetPointsUI::OnEnable() {
 }
 
 void GetPointsUI::OnDestroy() {
+    LocalShareService::Shared().OnShared.Remove(this, &GetPointsUI::OnShared);
     if (videoRequest_) videoRequest_->page = nullptr;
 }
 
@@ -92,6 +109,7 @@ std::string GetPointsUI::ShareMessage() { return std::string(GameData::shareMsg)
 void GetPointsUI::OnSharePressed() {
     TapSound();
     const std::string message = ShareMessage();
+    shareAsked_ = true;
     if (Platform::Current() == PlatformKind::kAndroid) {
         if (ShareBunch* bunch = ShareBunch::GetInstance()) bunch->ShareText(message);
         return;

@@ -11,6 +11,7 @@
 namespace fp {
 
 class Text;
+struct ShareResult;
 
 class GetPointsUI : public Component {
 public:
@@ -33,10 +34,15 @@ public:
     bool IsVideoPending() const { return videoRequest_ && !videoRequest_->answered; }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
+    // Tells the player where the share went.
+    void OnShared(const ShareResult& result);
+    bool shareAsked_ = false;
+
     // Shared with the advertising callback, which may come after the page is gone.
     struct VideoRequest {
         bool answered = false;
