@@ -57,7 +57,7 @@ Entity& Prop(Scene& scene, Transform& parent, const char* name, Vector3 at,
     prop.AddComponent<Rigidbody>().SetMass(mass);
     auto& wake = prop.AddComponent<WakeOnTouch>();
     wake.resetPlacement = true;
-    wake.playerPushPower = 6 * mass;
+    wake.playerPushPower = 4 * mass;
     wake.playerTorquePower = 2 * mass;
     // "Crate" becomes "Crate 3": each counts the siblings of its kind.
     prop.AddComponent<NameAppendIndex>();
@@ -86,20 +86,22 @@ std::shared_ptr<AudioClip> WoodKnock() {
 
 }  // namespace
 
+// Each group stands a few strides ahead of one of the valley's spawn points, where an animal
+// setting off at the start of a game runs into it.
 void PlaceTumblingProps(Scene& scene) {
     const IslandTerrain& terrain = IslandWorld::Terrain();
     const Vector2 valley = terrain.layout().valleyCentre;
     const PropLook& look = Look();
 
     Entity& crates = scene.CreateEntity("Crates");
-    const Vector3 stack = terrain.GroundPoint(valley.x + 6, valley.y + 9);
+    const Vector3 stack = terrain.GroundPoint(valley.x - 1, valley.y + 11);
     for (Vector3 offset : {Vector3{-0.5f, 0.45f, 0}, Vector3{0.5f, 0.45f, 0}, Vector3{0, 1.36f, 0}}) {
         Entity& crate = Prop(scene, crates.transform(), "Crate", stack + offset, look.crate, look.wood, 3);
         crate.AddComponent<BoxCollider>(Vector3(0.9f, 0.9f, 0.9f));
     }
 
     Entity& cairn = scene.CreateEntity("Cairn");
-    const Vector3 base = terrain.GroundPoint(valley.x - 9, valley.y + 6);
+    const Vector3 base = terrain.GroundPoint(valley.x - 14, valley.y + 32);
     for (Vector3 offset : {Vector3{-0.36f, 0.35f, 0}, Vector3{0.36f, 0.35f, 0}, Vector3{0, 0.35f, 0.5f},
                            Vector3{0, 0.98f, 0.18f}}) {
         Entity& stone = Prop(scene, cairn.transform(), "Stone", base + offset, look.stone, look.rock, 4);
@@ -109,7 +111,7 @@ void PlaceTumblingProps(Scene& scene) {
     // The hollow log knocks when the animal runs into it.
     Entity& logs = scene.CreateEntity("Logs");
     Entity& log = Prop(scene, logs.transform(), "HollowLog",
-                       terrain.GroundPoint(valley.x + 13, valley.y - 5) + Vector3{0, 0.3f, 0}, look.log,
+                       terrain.GroundPoint(valley.x + 20, valley.y - 5) + Vector3{0, 0.3f, 0}, look.log,
                        look.bark, 6);
     log.transform().SetEulerAngles({0, 35, 90});
     log.AddComponent<CapsuleCollider>(0.3f, 1.8f);
