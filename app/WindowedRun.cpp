@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputSystem.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/window/FramePacer.h"
@@ -30,6 +31,7 @@ WindowedResult RunWindowed(const Options& options, Scene& scene, InputSource* ex
     if (extraInput) input.Add(extraInput);
     InputSystem::Of(scene).SetSource(&input);
 
+    ScreenCapture::SetServed(true);
     FramePacer pacer(60);
     const bool screenshot = options.screenshot.has_value();
     long long frames = 0;
@@ -46,6 +48,11 @@ WindowedResult RunWindowed(const Options& options, Scene& scene, InputSource* ex
         scene.Frame(dt);
         ++frames;
         renderer.Render(scene, window->framebufferWidth(), window->framebufferHeight());
+        if (ScreenCapture::HasPending()) {
+            const gl::CapturedFrame frame =
+                gl::CaptureFrame(window->framebufferWidth(), window->framebufferHeight());
+            ScreenCapture::Deliver({gl::EncodePng(frame), frame.width, frame.height});
+        }
         if (screenshot && scene.time().unscaledTime() >= options.screenshotAt - 1e-9) {
             const gl::CapturedFrame frame =
                 gl::CaptureFrame(window->framebufferWidth(), window->framebufferHeight());
@@ -59,6 +66,7 @@ WindowedResult RunWindowed(const Options& options, Scene& scene, InputSource* ex
         }
         window->Present();
     }
+    ScreenCapture::SetServed(false);
     InputSystem::Of(scene).SetSource(nullptr);
     Log::Info("windowed run ended after ", frames, " frames (", scene.time().unscaledTime(),
               " s of game time)");

@@ -28,6 +28,9 @@
 #include "engine/platform/PreferenceSqliteStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/UiEventSystem.h"
+#include "game/services/AnalyticsLog.h"
+#include "game/services/LocalShareService.h"
+#include "game/services/NativeGateway.h"
 #include "game/services/VellGameCenter.h"
 
 namespace {
@@ -121,6 +124,11 @@ int main(int argc, char** argv) {
 
     if (options.dumpPrefs) return DumpPrefs(options);
     fp::Preferences::SetShared(fp::SqlitePreferenceStore::Open(DataFolderOf(options)));
+    // The platform services stay on this machine: shares and analytics are files beside the saves.
+    fp::LocalShareService::Shared().SetFolder(DataFolderOf(options) + "/shared");
+    fp::AnalyticsLog::Shared().SetFile(DataFolderOf(options) + "/analytics.log");
+    fp::NativeGateway::Shared().SetReceiver(
+        [](const std::string& json) { fp::LocalShareService::Shared().Receive(json); });
 
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);

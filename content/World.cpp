@@ -9,6 +9,8 @@
 #include "content/creatures/Wildlife.h"
 #include "content/PlayerTemplate.h"
 #include "content/quests/QuestChain.h"
+#include "content/services/ServiceDialogs.h"
+#include "content/world/TumblingProps.h"
 #include "content/training/TrainingDummy.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
@@ -103,6 +105,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.tamedCharacters = RidingTemplates();
     controller.tamedAnimalTemplates = TamedAnimalTemplates();
     controller.mateTemplate = MateTemplate();
+    BuildServices(root, canvas);
 }
 
 }  // namespace
@@ -159,6 +162,7 @@ void BuildWorld(Scene& scene) {
     // Quests call up their hunt goals by species name.
     for (const Template& recipe : wildlife.placed) scene.resources().AddTemplate(recipe);
     PlaceWorldPickups(scene);
+    PlaceTumblingProps(scene);
 
     RenderSettings& look = RenderSettings::Of(scene);
     look.skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);

@@ -182,6 +182,8 @@ void Simulation::Remove(BodyEntry* entry) {
 
 void Simulation::TakeOutOfWorld(BodyEntry& b) {
     if (!b.inWorld) return;
+    // A body at rest comes back at rest.
+    if (!b.kinematic && b.body->getActivationState() == ISLAND_SLEEPING) b.sleepRequested = true;
     world_->removeRigidBody(b.body.get());
     b.inWorld = false;
     b.dirty = true;
@@ -296,6 +298,7 @@ void Simulation::AddTorque(BodyEntry& b, Vector3 torque, ForceMode mode) {
 }
 
 void Simulation::Sleep(BodyEntry& b) {
+    if (b.dirty) b.sleepRequested = true;
     if (b.kinematic) return;
     b.body->setLinearVelocity(btVector3(0, 0, 0));
     b.body->setAngularVelocity(btVector3(0, 0, 0));
@@ -303,11 +306,12 @@ void Simulation::Sleep(BodyEntry& b) {
 }
 
 void Simulation::WakeUp(BodyEntry& b) {
+    b.sleepRequested = false;
     if (!b.kinematic) b.body->activate(true);
 }
 
 bool Simulation::IsSleeping(const BodyEntry& b) const {
-    return !b.kinematic && b.body->getActivationState() == ISLAND_SLEEPING;
+    return !b.kinematic && ((b.dirty && b.sleepRequested) || b.body->getActivationState() == ISLAND_SLEEPING);
 }
 
 void Simulation::Pose(const BodyEntry& b, Vector3& position, Quaternion& rotation) const {

@@ -101,6 +101,8 @@ struct BodyEntry {
     bool inWorld = false;
     bool dirty = true;
     bool kinematic = false;
+    // Asked to sleep before Bullet had the body (or while it is rebuilt): it starts asleep.
+    bool sleepRequested = false;
 
     Vector3 lastPosition;
     Quaternion lastRotation;

@@ -217,6 +217,9 @@ void Simulation::RebuildCollider(ColliderEntry& e) {
 
 void Simulation::RebuildBody(BodyEntry& b) {
     TakeOutOfWorld(b);
+    // A body at rest stays at rest through a rebuild, as does one asked to sleep before it.
+    const bool asleep = b.sleepRequested;
+    b.sleepRequested = false;
     Rigidbody& rb = *b.rigidbody;
     btRigidBody& body = *b.body;
     const Transform& t = rb.transform();
@@ -285,7 +288,13 @@ void Simulation::RebuildBody(BodyEntry& b) {
                                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT));
         body.setMassProps(mass, inertia);
         if (body.getActivationState() == DISABLE_DEACTIVATION) body.forceActivationState(ACTIVE_TAG);
-        body.activate(true);
+        if (asleep) {
+            body.setLinearVelocity(btVector3(0, 0, 0));
+            body.setAngularVelocity(btVector3(0, 0, 0));
+            body.forceActivationState(ISLAND_SLEEPING);
+        } else {
+            body.activate(true);
+        }
     }
     body.updateInertiaTensor();
     const btTransform world = pose * b.centerFrame;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/Screen.h"
 
 namespace fp {
@@ -111,7 +112,10 @@ GlfwWindow::GlfwWindow(GLFWwindow* handle) : handle_(handle) {
 // GLFW stays initialised until the process ends: terminating unloads the GL driver, which
 // then cannot be told apart from our own code in leak reports, and a later window would load it
 // all again.
-GlfwWindow::~GlfwWindow() { glfwDestroyWindow(handle_); }
+GlfwWindow::~GlfwWindow() {
+    Clipboard::SetBackend({});
+    glfwDestroyWindow(handle_);
+}
 
 void GlfwWindow::InstallCallbacks() {
     glfwSetKeyCallback(handle_, OnKey);
@@ -121,6 +125,12 @@ void GlfwWindow::InstallCallbacks() {
     glfwSetScrollCallback(handle_, OnScroll);
     glfwSetWindowFocusCallback(handle_, OnFocus);
     glfwSetFramebufferSizeCallback(handle_, OnFramebufferSize);
+    glfwSetWindowIconifyCallback(handle_, OnIconify);
+    GLFWwindow* handle = handle_;
+    Clipboard::SetBackend([handle](const std::string& text) {
+        glfwSetClipboardString(handle, text.c_str());
+        return true;
+    });
 }
 
 void GlfwWindow::PollEvents() {
@@ -177,6 +187,10 @@ void GlfwWindow::ReleaseEverything() {
     for (int button : heldButtons_) events_.Push(MouseButtonUpEvent{button});
     heldKeys_.clear();
     heldButtons_.clear();
+}
+
+void GlfwWindow::OnIconify(GLFWwindow* /*handle*/, int iconified) {
+    Application::SetPaused(iconified == GLFW_TRUE);
 }
 
 GlfwWindow* GlfwWindow::From(GLFWwindow* handle) {

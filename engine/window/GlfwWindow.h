@@ -44,6 +44,7 @@ private:
     static void OnScroll(GLFWwindow* handle, double x, double y);
     static void OnFocus(GLFWwindow* handle, int focused);
     static void OnFramebufferSize(GLFWwindow* handle, int width, int height);
+    static void OnIconify(GLFWwindow* handle, int iconified);
 
     GLFWwindow* handle_;
     EventQueue events_;

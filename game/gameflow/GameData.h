@@ -20,6 +20,10 @@ struct GameData {
     static constexpr const char* topAverageScoreLeaderboardId = "frostpaw.topaverage";
     static constexpr const char* topLevelLeaderboardId = "frostpaw.toplevel";
     static constexpr const char* facebookPageURL = "https://frostpaw.example/community";
+    static constexpr const char* androidStorePageURL =
+        "https://store.frostpaw.example/details?id=com.frostpaw.game";
+    static constexpr const char* iphoneStorePageURL =
+        "https://store.frostpaw.example/app/id1000000000";
 };
 
 }  // namespace fp

@@ -52,23 +52,49 @@ CapturedFrame CaptureFrame(int width, int height) {
     return frame;
 }
 
-bool SavePng(const CapturedFrame& frame, const std::string& path) {
-    if (frame.pixels.empty()) {
-        Log::Error("screenshot ", path, ": nothing was captured");
-        return false;
-    }
-    // Image files start with the top row.
+namespace {
+
+// Image files start with the top row.
+std::vector<Rgba8> TopRowFirst(const CapturedFrame& frame) {
     const std::size_t row = static_cast<std::size_t>(frame.width);
     std::vector<Rgba8> flipped(frame.pixels.size());
     for (int y = 0; y < frame.height; ++y) {
         std::copy_n(frame.pixels.begin() + static_cast<std::ptrdiff_t>(y * row), row,
                     flipped.begin() + static_cast<std::ptrdiff_t>((frame.height - 1 - y) * row));
     }
+    return flipped;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+}  // namespace
+
+bool SavePng(const CapturedFrame& frame, const std::string& path) {
+    if (frame.pixels.empty()) {
+        Log::Error("screenshot ", path, ": nothing was captured");
+        return false;
+    }
+    const std::vector<Rgba8> flipped = TopRowFirst(frame);
     if (stbi_write_png(path.c_str(), frame.width, frame.height, 4, flipped.data(), frame.width * 4) == 0) {
         Log::Error("screenshot ", path, ": the PNG cannot be written");
         return false;
     }
     return true;
+}
+
+std::vector<std::uint8_t> EncodePng(const CapturedFrame& frame) {
+    std::vector<std::uint8_t> png;
+    if (frame.pixels.empty()) return png;
+    const std::vector<Rgba8> flipped = TopRowFirst(frame);
+    if (stbi_write_png_to_func(AppendBytes, &png, frame.width, frame.height, 4, flipped.data(),
+                               frame.width * 4) == 0) {
+        png.clear();
+    }
+    return png;
 }
 
 }  // namespace fp::gl

@@ -24,5 +24,7 @@ struct CapturedFrame {
 CapturedFrame CaptureFrame(int width, int height);
 // Writes a PNG (top row first, as image viewers expect); false with a log error on failure.
 bool SavePng(const CapturedFrame& frame, const std::string& path);
+// The same PNG in memory; empty when nothing was captured.
+std::vector<std::uint8_t> EncodePng(const CapturedFrame& frame);
 
 }  // namespace fp::gl

@@ -164,6 +164,25 @@ TEST_F(BodyTest, SleepingPropStaysAsleepUntilWokenOrTouched) {
     EXPECT_GT(prop.transform().position().x, 0.05f);
 }
 
+TEST_F(BodyTest, ABodyPutToSleepAsItIsMadeStartsAsleepAndStaysSoThroughARebuild) {
+    // Resting on nothing: awake, it would fall at once.
+    Entity& prop = Box("Prop", {0, 5, 0}, {1, 1, 1});
+    auto& rb = prop.AddComponent<Rigidbody>();
+    rb.Sleep();
+    EXPECT_TRUE(rb.IsSleeping());
+    Steps(30);
+    EXPECT_TRUE(rb.IsSleeping());
+    EXPECT_FLOAT_EQ(prop.transform().position().y, 5);
+    // A second collider rebuilds the body; it is still at rest.
+    Entity& handle = scene.CreateEntity("Handle", &prop.transform());
+    handle.AddComponent<BoxCollider>(Vector3(0.2f, 0.2f, 0.2f), Vector3(0, 0.6f, 0));
+    Steps(30);
+    EXPECT_FLOAT_EQ(prop.transform().position().y, 5);
+    rb.WakeUp();
+    Steps(30);
+    EXPECT_LT(prop.transform().position().y, 4.5f);
+}
+
 TEST_F(BodyTest, ForceModesScaleByMassAsNamed) {
     struct Case {
         ForceMode mode;
