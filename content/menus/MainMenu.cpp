@@ -84,8 +84,8 @@ void BuildNameField(Entity& page, MainUI& ui) {
     field.SetPlaceholder(&placeholder);
     field.SetCharacterLimit(PlayerName::kMaxLength);
     ui.usernameInputField = field;
-    Words(Node(page, "NameHint", kTopLeft, {640, -150}, {440, 40}),
-          "Tap the name to change it", 20, kMutedInk, Text::Alignment::kMiddleLeft);
+    Words(Node(page, "NameHint", kTopLeft, {780, -196}, {240, 60}),
+          "Tap the name\nto change it", 20, kMutedInk, Text::Alignment::kMiddleLeft);
     BuildNameKeyboard(field);
 }
 

@@ -53,6 +53,10 @@ void OnScreenKeyboard::Backspace() {
     if (!typed || !typed->isFocused()) return;
     std::string text = typed->text();
     utf8::PopBack(text);
+    if (text.empty() && !shifted_) {
+        shifted_ = true;  // a name starts with a capital
+        ShowCase();
+    }
     typed->SetText(std::move(text));
 }
 

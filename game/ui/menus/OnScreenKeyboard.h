@@ -3,6 +3,7 @@
 // focus on a phone and types into the field with its keys. It must sit under the field's
 // entity, so pressing its keys keeps the field focused; "Done" ends the edit, which stores the
 // name. The first letter of an empty name, and the letter after Shift, is upper case.
+// Limits: letters and digits of the Latin alphabet only; other scripts need the phone's own.
 #include <string>
 #include <vector>
 
