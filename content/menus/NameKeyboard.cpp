@@ -5,6 +5,7 @@
 #include "content/menus/MenuStyle.h"
 #include "engine/core/Entity.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/ui/menus/OnScreenKeyboard.h"
@@ -14,9 +15,6 @@ namespace {
 
 using namespace menu;
 
-// From the field's centre to the keyboard's: the field sits on the play page's card, the
-// keyboard across the bottom of the 1280x720 layout.
-constexpr Vector2 kFromField{70, -250};
 constexpr float kKeyWidth = 84, kKeyHeight = 50, kGap = 8;
 
 Button& Key(Entity& panel, const std::string& name, const std::string& words, Vector2 position,
@@ -30,9 +28,13 @@ void BuildNameKeyboard(InputField& field) {
     Entity& host = field.entity();
     auto& keyboard = host.AddComponent<OnScreenKeyboard>();
     keyboard.field = field;
-    Entity& panel = Node(host, "Keyboard", kCentre, kFromField, {980, 330});
-    Card(panel, {0.03f, 0.06f, 0.10f, 0.94f});
-    keyboard.keys = panel;
+    // A canvas of its own puts the keys above every widget of the menu, for the eye and the
+    // finger; it covers the screen, so the panel docks at its bottom.
+    Entity& layer = Fill(host, "Keyboard");
+    layer.AddComponent<Canvas>().sortOrder = 50;
+    keyboard.keys = layer;
+    Entity& panel = Node(layer, "Keys", kBottom, {0, 172}, {980, 330});
+    Card(panel, {0.03f, 0.06f, 0.10f, 0.96f});
 
     const char* rows[] = {"1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm"};
     for (int r = 0; r < 4; ++r) {
@@ -59,7 +61,7 @@ void BuildNameKeyboard(InputField& field) {
     const float y = -38 - 4 * (kKeyHeight + kGap);
     Key(panel, "Space", "space", {-80, y}, 520).onClick.Add([&keyboard] { keyboard.Type(" "); });
     Key(panel, "Done", "Done", {300, y}, 160, kGo).onClick.Add([&keyboard] { keyboard.Done(); });
-    panel.SetActive(false);
+    layer.SetActive(false);
 }
 
 }  // namespace fp::content

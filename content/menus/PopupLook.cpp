@@ -1,6 +1,6 @@
 #include "content/menus/PopupLook.h"
 
-#include "content/hud/HudIcons.h"
+#include "content/Sprites.h"
 #include "content/menus/MenuStyle.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -20,7 +20,7 @@ void BuildPopup(Entity& popup) {
     popup.AddComponent<Image>().color = {0.0f, 0.02f, 0.05f, 0.5f};  // takes the fingers under it
     auto& component = popup.AddComponent<Popup>();
     Entity& card = Node(popup, "Panel", kCentre, {0, 0}, {580, 300});
-    Card(card, {0.08f, 0.13f, 0.20f, 0.97f});
+    Card(card, {0.14f, 0.22f, 0.33f, 0.98f});  // lighter than the HUD popups it may cover
     component.panel = card;
     component.msgText = Words(Node(card, "Message", kTop, {0, -100}, {520, 150}), "", 30, kInk);
     Button& button = LabelledButton(card, "Button", "", kBottom, {0, 62}, {220, 76}, kAccent, 32);
@@ -35,11 +35,12 @@ Entity& BuildAdPanel(Entity& canvas) {
     Entity& screen = Fill(root, "Screen");
     screen.AddComponent<Image>().color = {0.02f, 0.03f, 0.06f, 0.97f};  // takes every touch
 
-    Entity& art = Node(screen, "Art", kCentre, {0, 40}, {300, 300});
-    auto& glow = art.AddComponent<Image>();
-    glow.sprite = {kStarIcon, {128, 128}};
-    glow.color = kGold;
-    glow.raycastTarget = false;
+    Entity& art = Node(screen, "Art", kCentre, {0, 30}, {300, 300});
+    auto& disc = art.AddComponent<Image>();
+    disc.sprite = {kDiscSprite, {128, 128}};
+    disc.color = kAccent;
+    disc.raycastTarget = false;
+    Caption(art, "Logo", "Frostpaw", 56, kInk);
 
     Entity& tag = Node(screen, "Tag", kTopLeft, {110, -40}, {180, 40});
     Card(tag, kQuiet).raycastTarget = false;

@@ -116,7 +116,7 @@ TEST_F(MenuTest, APhoneRenamesTheAnimalWithTheOnScreenKeyboard) {
     MyDataController::SetMyName("Fang");
     Tap("Canvas/MainMenu/Pages/Play/NameField");
     ASSERT_TRUE(Shows("Canvas/MainMenu/Pages/Play/NameField/Keyboard"));
-    const std::string keys = "Canvas/MainMenu/Pages/Play/NameField/Keyboard/";
+    const std::string keys = "Canvas/MainMenu/Pages/Play/NameField/Keyboard/Keys/";
     for (int i = 0; i < 4; ++i) Tap(keys + "Delete");
     for (const char* key : {"Key_i", "Key_c", "Key_e", "Space", "Key_7"}) Tap(keys + key);
     EXPECT_TRUE(NameField().isFocused()) << "the keys keep the field in focus";
