@@ -1,5 +1,6 @@
 #include "content/menus/MainMenu.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
