@@ -156,7 +156,7 @@ TEST_F(UiRender, TheCaretShowsOnTheFieldsEntryTextOnly) {
         entry.fontSize = 20;
         field.SetTextComponent(&entry);
         Text& key = Add<Text>(scene, field.entity(), {120, 0}, {80, 40});
-        key.text = "a";
+        key.text.assign(1, 'a');  // not = "a": GCC 12 at -O3 warns falsely (-Wrestrict)
         key.fontSize = 20;
         key.alignment = Text::Alignment::kMiddleCenter;
         if (focused) field.Focus();
