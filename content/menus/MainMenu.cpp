@@ -144,8 +144,12 @@ Entity& BuildMenu(Entity& canvas) {
     Words(Node(menu, "Tagline", kTopLeft, {640, -60}, {420, 40}), "Survive the wild", 26,
           kMutedInk, Text::Alignment::kMiddleLeft);
 
+    // The points in view on every page; a tap opens the page that earns more.
     Entity& chip = Node(menu, "Points", kTopRight, {-150, -52}, {250, 60});
-    Card(chip, kTile).raycastTarget = false;
+    Image& chipFace = Card(chip, kTile);
+    auto& chipButton = chip.AddComponent<Button>();
+    chipButton.SetTargetGraphic(&chipFace);
+    chipButton.onClick.Add([&ui] { ui.OnGetPointsPressed(); });
     auto& star = Node(chip, "Icon", kLeft, {32, 0}, {38, 38}).AddComponent<Image>();
     star.sprite = {kStarIcon, {128, 128}};
     star.color = kGold;

@@ -97,6 +97,8 @@ TEST_F(MenuTest, EveryPageHasItsTabAndHeadingAndOneShowsAtATime) {
         EXPECT_TRUE(Shows("Canvas/MainMenu/Points")) << "the points stay in view";
         EXPECT_TRUE(Shows("Canvas/MainMenu/PlayButton"));
     }
+    Tap("Canvas/MainMenu/Points");
+    EXPECT_TRUE(Shows("Canvas/MainMenu/Pages/Points")) << "the points lead to the page that earns more";
 }
 
 TEST_F(MenuTest, ADesktopKeyboardRenamesTheAnimal) {
