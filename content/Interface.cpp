@@ -2,6 +2,7 @@
 
 #include "content/Sprites.h"
 #include "content/hud/GameHud.h"
+#include "content/menus/MainMenu.h"
 
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
@@ -39,27 +40,7 @@ Text& AddLabel(Entity& parent, const char* name, const std::string& words, int f
 
 }  // namespace
 
-Entity& BuildMainMenu(Entity& canvas) {
-    Scene& scene = canvas.scene();
-    Entity& menu = CreateUiEntity(scene, "MainMenu", &canvas);
-    menu.GetComponent<RectTransform>()->Stretch();
-    menu.AddComponent<Image>().color = {0.05f, 0.08f, 0.12f, 0.55f};
-
-    Entity& title = CreateUiEntity(scene, "Title", &menu);
-    Place(title, {0.5f, 0.72f}, {0, 0}, {700, 120});
-    AddLabel(title, "TitleText", "Frostpaw", 84, {0.92f, 0.96f, 1.0f, 1});
-
-    Entity& play = CreateUiEntity(scene, "PlayButton", &menu);
-    Place(play, {0.5f, 0.38f}, {0, 0}, {320, 96});
-    auto& face = play.AddComponent<Image>();
-    face.color = {0.20f, 0.55f, 0.85f, 1};
-    face.sprite = {kRoundedBoxSprite, {128, 128}};
-    play.AddComponent<Button>().onClick.Add([] {
-        if (GameController* controller = GameController::SharedController()) controller->StartGame();
-    });
-    AddLabel(play, "PlayText", "Play", 48, Color::White());
-    return menu;
-}
+Entity& BuildMainMenu(Entity& canvas) { return BuildMenu(canvas); }
 
 MovementJoystick& BuildGameHud(Entity& hud) { return BuildHud(hud, *hud.GetComponent<GameUI>()); }
 

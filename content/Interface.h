@@ -1,6 +1,5 @@
 #pragma once
-// The interface the world starts with: the main menu with its play button, and the game HUD.
-// The menus grow with their own work.
+// The interface the world starts with: the main menu (content/menus/) and the game HUD.
 namespace fp {
 class Entity;
 class MovementJoystick;
@@ -8,7 +7,7 @@ class MovementJoystick;
 
 namespace fp::content {
 
-// A full-screen menu under `canvas`; its play button starts a game.
+// The main menu under `canvas`, carrying MainUI; its play button starts a game.
 Entity& BuildMainMenu(Entity& canvas);
 // The HUD on `hud`, which carries the GameUI; answers its movement joystick.
 MovementJoystick& BuildGameHud(Entity& hud);

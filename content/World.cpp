@@ -4,6 +4,8 @@
 #include "content/Sprites.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudIcons.h"
+#include "content/menus/MenuStyle.h"
+#include "content/menus/PopupLook.h"
 #include "content/bodies/Bodies.h"
 #include "content/companions/Companions.h"
 #include "content/creatures/Wildlife.h"
@@ -26,7 +28,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MovementJoystick.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ads/AdPanel.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
@@ -36,7 +37,6 @@
 #include "game/gameflow/PlayerInitializor.h"
 #include "game/quests/QuestController.h"
 #include "game/ui/hud/GameUI.h"
-#include "game/ui/hud/Popup.h"
 #include "game/ui/menus/CharacterEditor.h"
 #include "game/ui/menus/GetPointsUI.h"
 #include "game/ui/menus/MainUI.h"
@@ -63,7 +63,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     canvas.SetLayer(scene.layers().NameToLayer("UI"));
     controller.uiCanvas = Ref<Canvas>(canvas.AddComponent<Canvas>());
     Entity& menu = BuildMainMenu(canvas);
-    controller.mainUI = Ref<MainUI>(menu.AddComponent<MainUI>());
+    controller.mainUI = Ref<MainUI>(menu.GetComponent<MainUI>());
     controller.menuUIObj = Ref<Entity>(menu);
     Entity& hud = CreateUiEntity(scene, "GameHUD", &canvas);
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
@@ -75,11 +75,12 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
         scene.CreateEntity("GetPoints", &canvas.transform()).AddComponent<GetPointsUI>());
     controller.characterEditor = Ref<CharacterEditor>(
         scene.CreateEntity("CharacterEditor", &canvas.transform()).AddComponent<CharacterEditor>());
+    controller.mainUI->characterEditor = controller.characterEditor;
+    BuildAdPanel(canvas);
     for (auto& texture : TattooTextures()) controller.characterEditor->tatoos.push_back({texture});
     controller.characterEditor->tatooMat = TattooMaterial();
 
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
-    child("AdPanel").AddComponent<AdPanel>();
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
     AuthorQuestChain(*controller.questController);
     Entity& creatures = child("Creatures");
@@ -120,12 +121,13 @@ void RegisterResources(Scene& scene) {
     layers.SetName(9, "Player");
     layers.SetName(10, "Enemy");
     layers.SetName(11, "EnemyDead");
-    scene.resources().AddTemplate({"Popup", [](Entity& popup) { popup.AddComponent<Popup>(); }});
+    scene.resources().AddTemplate({"Popup", BuildPopup});
     scene.resources().AddTemplate({"VellLoadingPanel", BuildLoadingPanel});
     scene.resources().AddTemplate(TrainingDummyTemplate());
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
     RegisterSprites(scene.resources());
     RegisterHudIcons(scene.resources());
+    menu::RegisterMenuArt(scene.resources());
     effects::RegisterEffectTemplates(scene.resources());
 }
 

@@ -337,18 +337,44 @@ Button& PanelButton(Entity& popup, const std::string& name, const std::string& w
 void BuildPopups(Entity& hud, GameUI& ui) {
     Entity& pause = PopupPanel(hud, "PausePopup", "Paused");
     auto& pausePopup = pause.AddComponent<PausePopup>();
+    pausePopup.panel = pause.FindChild("Panel");
     ui.pausePopup = pausePopup;
-    PanelButton(pause, "ResumeButton", "Resume", {-120, -50}, {0.20f, 0.60f, 0.35f, 1})
+    Label(Child(*pause.FindChild("Panel"), "Hint", kCentre, {0, 30}, {460, 40}),
+          "Quitting ends the run and keeps its score.", 22, {0.70f, 0.78f, 0.88f, 1});
+    PanelButton(pause, "ResumeButton", "Resume", {-120, -80}, {0.20f, 0.60f, 0.35f, 1})
         .onClick.Add([&pausePopup] { pausePopup.OnNoPressed(); });
-    PanelButton(pause, "QuitButton", "Quit", {120, -50}, {0.70f, 0.25f, 0.25f, 1})
+    PanelButton(pause, "QuitButton", "Quit", {120, -80}, {0.70f, 0.25f, 0.25f, 1})
         .onClick.Add([&pausePopup] { pausePopup.OnYesPressed(); });
     pause.SetActive(false);
 
     Entity& over = PopupPanel(hud, "GameOverPopup", "Game Over");
     auto& overPopup = over.AddComponent<GameOverPopup>();
+    overPopup.panel = over.FindChild("Panel");
     ui.gameOverPopup = overPopup;
-    PanelButton(over, "RestartButton", "Restart", {0, -50}, {0.20f, 0.55f, 0.85f, 1})
-        .onClick.Add([&overPopup] { overPopup.OnRestartPressed(); });
+    Button& bonus = PanelButton(over, "BonusPointsButton", "Watch a video for bonus points",
+                                {0, 10}, {0.85f, 0.62f, 0.15f, 1});
+    bonus.GetComponent<RectTransform>()->sizeDelta = {440, 84};
+    bonus.entity().FindChild("Text")->GetComponent<RectTransform>()->sizeDelta = {420, 84};
+    bonus.entity().FindChild("Text")->GetComponent<Text>()->fontSize = 28;
+    bonus.onClick.Add([&overPopup] { overPopup.OnBonusPointsPressed(); });
+    Button& restart = PanelButton(over, "RestartButton", "Restart", {-120, -90},
+                                  {0.20f, 0.55f, 0.85f, 1});
+    restart.onClick.Add([&overPopup] { overPopup.OnRestartPressed(); });
+    Button& more = PanelButton(over, "MoreGamesButton", "More games", {120, -90},
+                               {0.30f, 0.38f, 0.50f, 1});
+    more.onClick.Add([&overPopup] { overPopup.OnMoreGamePressed(); });
+    // Respawning is not offered: its "Please Wait..." would only cover the restart button.
+    Button& respawn = PanelButton(over, "RespawnButton", "Respawn", {0, -90}, {0.30f, 0.38f, 0.50f, 1});
+    respawn.onClick.Add([&overPopup] { overPopup.OnRespawnPressed(); });
+    Button& resetBosses = PanelButton(over, "ResetBossesButton", "Reset bosses", {0, -90},
+                                      {0.70f, 0.25f, 0.25f, 1});
+    resetBosses.onClick.Add([&overPopup] { overPopup.OnResetBossesPressed(); });
+    overPopup.offlineBtnObjs = {Ref<Entity>(bonus.entity()), Ref<Entity>(restart.entity()),
+                                Ref<Entity>(more.entity())};
+    overPopup.onlineBtnObjs = {Ref<Entity>(respawn.entity())};
+    overPopup.resetBossesBtnObj = resetBosses.entity();
+    respawn.entity().SetActive(false);
+    resetBosses.entity().SetActive(false);
     over.SetActive(false);
 
     Entity& ride = PopupPanel(hud, "RideAskPopup", "Ride this animal?");

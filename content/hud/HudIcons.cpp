@@ -182,7 +182,18 @@ float Star(float x, float y) {
     return d;
 }
 
+// A padlock: a rounded body and the shackle's arch above it.
+float Lock(float x, float y) {
+    const float body = Box(x, y, {0, -16}, {34, 28}) - 6;
+    const float arch = std::fabs(std::hypot(x, y - 14) - 22) - 7;
+    return std::min(body, y > 10 ? arch : std::max(arch, std::fabs(x) - 29));
+}
+
 }  // namespace
+
+void RegisterPlate(ResourceStore& resources, const HudPlate& plate) {
+    resources.Add<Texture>(plate.name, Plate(plate));
+}
 
 void RegisterHudIcons(ResourceStore& resources) {
     const std::pair<const char*, float (*)(float, float)> icons[] = {
@@ -191,6 +202,7 @@ void RegisterHudIcons(ResourceStore& resources) {
         {kFastRunIcon, FastRun},   {kHighFlyIcon, HighFly}, {kPauseIcon, Pause},
         {kMushroomIcon, Mushroom}, {kFlameIcon, Flame},     {kSnowflakeIcon, Snowflake},
         {kShieldIcon, Shield},     {kPortalIcon, Portal},   {kStarIcon, Star},
+        {kLockIcon, Lock},
     };
     for (const auto& [name, shape] : icons) resources.Add<Texture>(name, Draw(name, shape));
     for (const HudPlate& plate :

@@ -22,6 +22,7 @@ inline constexpr const char* kSnowflakeIcon = "IconSnowflake";
 inline constexpr const char* kShieldIcon = "IconShield";
 inline constexpr const char* kPortalIcon = "IconPortal";
 inline constexpr const char* kStarIcon = "IconStar";
+inline constexpr const char* kLockIcon = "IconLock";
 
 // Rounded plates drawn at the aspect they are shown at, so their corners stay round.
 struct HudPlate {
@@ -40,5 +41,7 @@ inline constexpr HudPlate kMessagePlate{"PlateMessage", 576, 104, 26};
 inline constexpr HudPlate kQuestPlate{"PlateQuest", 560, 44, 16};
 
 void RegisterHudIcons(ResourceStore& resources);
+// A plate of another size, for the menus.
+void RegisterPlate(ResourceStore& resources, const HudPlate& plate);
 
 }  // namespace fp::content

@@ -30,6 +30,8 @@ public:
 
     // The text that shows the entry, and the graphic shown while it is empty; both optional.
     void SetTextComponent(Text* text);
+    // The text that shows the entry (where the caret is drawn), or null.
+    Text* textComponent() const { return textComponent_.Get(); }
     void SetPlaceholder(Graphic* placeholder);
 
     bool isFocused() const { return focused_; }

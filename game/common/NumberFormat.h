@@ -1,11 +1,10 @@
 #pragma once
-// Point totals as the menus show them: whole numbers with comma group separators
-// (1234567 -> "1,234,567").
+// Point totals as the interface shows them: whole numbers with group separators ("12,345").
 #include <cstdint>
 #include <string>
 
 namespace fp {
 
-std::string FormatN0(std::int64_t value);
+std::string FormatPoints(std::int64_t value);
 
 }  // namespace fp

@@ -20,16 +20,21 @@ HealthBar& HealthBarFollower::CreateFor(Transform& head, Vector3 offset) {
     Scene& scene = head.scene();
     Canvas* canvas = FindFirstCanvas(scene);
     Entity& root = CreateUiEntity(scene, "HealthBar", canvas ? &canvas->entity() : nullptr);
+    // Under every other widget: the bars belong to the world, and the menu, the HUD and its
+    // popups must cover them.
+    if (canvas) root.transform().SetAsFirstSibling();
     auto* rect = root.GetComponent<RectTransform>();
     rect->SetAnchors({0, 0}, {0, 0});
     rect->sizeDelta = kBarSize;
     auto& backing = root.AddComponent<Image>();
     backing.color = Color{0.1f, 0.1f, 0.1f, 0.75f};
+    backing.raycastTarget = false;
 
     Entity& fill = CreateUiEntity(scene, "Fill", &root);
     fill.GetComponent<RectTransform>()->Stretch();
     auto& fillImage = fill.AddComponent<Image>();
     fillImage.fillMethod = Image::FillMethod::kHorizontal;
+    fillImage.raycastTarget = false;
 
     auto& bar = root.AddComponent<HealthBar>();
     bar.progressImage = Ref<Image>(fillImage);

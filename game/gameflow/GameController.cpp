@@ -63,6 +63,9 @@ void GameController::OnStart() {
         soundManager->Init(GetSfxVolume(), GetMusicVolume());
         soundManager->PlayMenuBackgroundSound();
         AdsManager::OnMuteAudioSources.Add(soundManager.Get(), &SoundManager::MuteBackgroundSources);
+        // An advertisement asked for just before a reload (quitting, restarting) is still
+        // playing: this scene's sounds start muted, as the old scene's were.
+        if (AdsManager::Shared().IsShowing()) soundManager->MuteBackgroundSources(true);
     }
     if (todTime) todTime->dayNightCallback = [this](bool isDay) { OnDayNight(isDay); };
 }

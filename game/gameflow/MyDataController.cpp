@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Preferences.h"
+#include "game/gameflow/PlayerName.h"
 #include "game/gameflow/VellPrefs.h"
 
 namespace fp {
@@ -48,9 +49,10 @@ void MyDataController::ResetProcessState() { isInit = false; }
 std::string MyDataController::GetMyName() { return Preferences::Shared().GetString(kNameKey, ""); }
 
 void MyDataController::SetMyName(const std::string& name) {
-    if (name.find_first_not_of(' ') == std::string::npos) return;
+    const std::string cleaned = PlayerName::Clean(name);
+    if (PlayerName::IsBlank(cleaned)) return;
     PreferenceStore& store = Preferences::Shared();
-    store.SetString(kNameKey, name);
+    store.SetString(kNameKey, cleaned);
     store.Save();
 }
 

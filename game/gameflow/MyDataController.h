@@ -16,7 +16,7 @@ public:
     static void Initialize();
 
     static std::string GetMyName();
-    // Refused silently when empty or only blanks (U+0020).
+    // Stored cleaned (PlayerName::Clean); refused silently when that leaves it blank.
     static void SetMyName(const std::string& name);
 
     static std::int64_t GetMyLastScore();

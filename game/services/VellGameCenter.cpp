@@ -12,4 +12,9 @@ void VellGameCenter::Authenticate() {
     Log::Info("leaderboard: signed in to the local service");
 }
 
+void VellGameCenter::ShowLeaderboard(const std::string& leaderboardId) {
+    shownLeaderboards.push_back(leaderboardId);
+    Log::Info("leaderboard: the phone would show the board \"", leaderboardId, "\"");
+}
+
 }  // namespace fp

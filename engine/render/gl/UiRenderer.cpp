@@ -196,7 +196,8 @@ void UiRenderer::DrawText(const Text& text, double time) {
 
     const InputField* field = text.entity().GetComponentInParent<InputField>();
     const bool blinkOn = std::fmod(time, 2.0 * kCaretBlinkSeconds) < kCaretBlinkSeconds;
-    if (field != nullptr && field->isFocused() && blinkOn) {
+    // Only on the field's own entry text: not on its placeholder or on widgets nested under it.
+    if (field != nullptr && field->isFocused() && field->textComponent() == &text && blinkOn) {
         Use(textures_.white(), false);
         Quad(block.caret, {0, 0}, {1, 1}, color);
     }

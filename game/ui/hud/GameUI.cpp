@@ -187,8 +187,9 @@ void GameUI::RecoverStamina(float dt) {
 
 // --- Level and points ----------------------------------------------------------------------------
 
-int GameUI::GetLevel() const {
-    const std::int64_t points = MyDataController::GetMyPoints();
+int GameUI::GetLevel() const { return LevelFor(MyDataController::GetMyPoints()); }
+
+int GameUI::LevelFor(std::int64_t points) {
     if (points == 0) return 1;
     const std::int64_t level = points / GameData::levelIncrementScore + 1;
     return level < 1 ? 1 : static_cast<int>(level);

@@ -82,7 +82,9 @@ public:
     void ShowFlashingMessage(const std::string& message, float duration, int loops);
     void ShowQuestTitle(const std::string& title);
     bool IsInGamePanelShowing() const { return isInGameUpgradesPanelShowing_; }
-    // 1 with no points, then one more per 1000 points.
+    // The level a point total reaches: 1 with no points, then one more per 1000 points (the menu
+    // shows it too).
+    static int LevelFor(std::int64_t points);
     int GetLevel() const;
     void UpdateGameplayCurrencyText();
     // Spell buttons, level (with "Level Up!!!" after the first display) and points.

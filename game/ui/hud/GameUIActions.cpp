@@ -4,11 +4,11 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Text.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/companions/TamedAnimal.h"
 #include "game/gameflow/GameController.h"
@@ -22,6 +22,7 @@
 #include "game/ui/hud/GameOverPopup.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PausePopup.h"
+#include "game/ui/hud/Popup.h"
 
 namespace fp {
 namespace {
@@ -238,6 +239,8 @@ void GameUI::Flash(const char* message) {
 
 void GameUI::CheckBackKey() {
     if (!InputSystem::Of(scene()).BackKeyDown()) return;
+    // A message popup or an advertisement over the HUD takes the key itself.
+    if (Popup::OnScreen(scene()) || AdsManager::Shared().IsShowing()) return;
     GameController* game = GameController::SharedController();
     if (game && game->IsGameActive()) {
         OnPausePressed();
@@ -248,9 +251,8 @@ void GameUI::CheckBackKey() {
         popup->OnNoPressed();
     } else if (FullScreenMap* map = fullScreenMap.Get(); map && map->entity().activeSelf()) {
         OnFullScreenMapClosePressed();
-    } else {
-        Application::Quit();
     }
+    // Nothing else: only the main menu quits on the back key.
 }
 
 }  // namespace fp

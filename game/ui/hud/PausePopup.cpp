@@ -2,9 +2,11 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
 #include "game/gameflow/GameController.h"
 #include "game/ui/hud/GameUI.h"
+#include "game/ui/hud/PanelPop.h"
 
 namespace fp {
 namespace {
@@ -20,6 +22,7 @@ void PlayTap() {
 void PausePopup::Show() {
     entity().SetActive(true);
     scene().time().SetTimeScale(0);
+    PopIn(panel.Get());
 }
 
 void PausePopup::Hide() {
@@ -38,6 +41,7 @@ void PausePopup::OnYesPressed() {
     if (scene().time().timeScale() == 0) scene().time().SetTimeScale(1);
     GameController* game = GameController::SharedController();
     if (GameUI* hud = game ? game->gameUI.Get() : nullptr) hud->UpdateScores();
+    AdsManager::Shared().ShowInterstitial(false);
     scene().Reload();
 }
 

@@ -63,7 +63,7 @@ void GetPointsUI::OnDestroy() {
 }
 
 void GetPointsUI::UpdateTotalPointsText() {
-    if (totalPointsText) totalPointsText->text = FormatN0(MyDataController::GetMyPoints());
+    if (totalPointsText) totalPointsText->text = FormatPoints(MyDataController::GetMyPoints());
 }
 
 void GetPointsUI::AwardPoints(int points) {

@@ -272,7 +272,7 @@ TEST_F(GameControllerTest, TwoPopupsInARowLeaveTheSecond) {
     EXPECT_EQ(popups[0]->message(), "third");
     EXPECT_EQ(popups[0]->transform().localPosition().z, -2500);
     EXPECT_EQ(popups[0]->transform().parent(), &controller().uiCanvas->transform());
-    popups[0]->Press();
+    popups[0]->OnButtonPressed();
     EXPECT_EQ(pressed, 100);
 }
 

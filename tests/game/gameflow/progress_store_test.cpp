@@ -131,7 +131,7 @@ TEST_F(MyDataControllerTest, BlankNamesAreRefused) {
     MyDataController::SetMyName("");
     EXPECT_EQ(MyDataController::GetMyName(), "Fang");
     MyDataController::SetMyName(" a ");
-    EXPECT_EQ(store().GetString("myName"), " a ");
+    EXPECT_EQ(store().GetString("myName"), "a");
 }
 
 TEST_F(MyDataControllerTest, FlagsUseTheirKeysAndMarkers) {

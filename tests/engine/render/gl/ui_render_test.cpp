@@ -3,8 +3,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
 #include "tests/engine/render/gl/GlFixture.h"
 
 namespace fp::gl {
@@ -140,6 +142,38 @@ TEST_F(UiRender, TextIsDrawnInsideItsRectAndBestFitGrowsIt) {
     EXPECT_GT(fitted, small * 4);
     EXPECT_EQ(outsideSmall, 0);
     EXPECT_EQ(outsideFit, 0);
+}
+
+// A focused field blinks its caret on its entry text only: a label nested under the field (an
+// on-screen key) draws the same focused or not.
+TEST_F(UiRender, TheCaretShowsOnTheFieldsEntryTextOnly) {
+    auto lit = [&](bool focused, const Rect& area) {
+        Scene scene;
+        UiEventSystem::Of(scene);
+        Entity& canvas = MakeCanvas(scene);
+        InputField& field = Add<InputField>(scene, canvas, {-60, 0}, {120, 40});
+        Text& entry = Add<Text>(scene, field.entity(), {0, 0}, {120, 40});
+        entry.fontSize = 20;
+        field.SetTextComponent(&entry);
+        Text& key = Add<Text>(scene, field.entity(), {120, 0}, {80, 40});
+        key.text.assign(1, 'a');  // not = "a": GCC 12 at -O3 warns falsely (-Wrestrict)
+        key.fontSize = 20;
+        key.alignment = Text::Alignment::kMiddleCenter;
+        if (focused) field.Focus();
+        const CapturedFrame frame = Draw(scene);
+        int count = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                count += frame.At(x, y).r >= 128 && area.Contains({x + 0.5f, y + 0.5f});
+            }
+        }
+        return count;
+    };
+    const Rect entryArea(40, 70, 120, 40), keyArea(160, 70, 80, 40);
+    EXPECT_EQ(lit(false, entryArea), 0);
+    EXPECT_GT(lit(true, entryArea), 0) << "the caret of the empty entry";
+    EXPECT_GT(lit(false, keyArea), 0);
+    EXPECT_EQ(lit(true, keyArea), lit(false, keyArea)) << "no caret after the nested label";
 }
 
 // The first frame bakes the glyph size and uploads the sprites while quads of other textures

@@ -110,7 +110,7 @@ TEST(NumberFormat, GroupsThousands) {
     const std::pair<std::int64_t, const char*> cases[] = {
         {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-45210, "-45,210"},
         {INT64_MIN, "-9,223,372,036,854,775,808"}};
-    for (const auto& [value, text] : cases) EXPECT_EQ(FormatN0(value), text) << value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(FormatPoints(value), text) << value;
 }
 
 }  // namespace

@@ -1,0 +1,189 @@
+// The main menu and the popups as a player meets them in the real scene: pages with headings
+// behind their tabs, the name typed on a desktop keyboard or on the phone's on-screen one, and a
+// whole run: start, pause, resume, death, the bonus video, restart.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/World.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/InputSystem.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/ScriptedInput.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiEventSystem.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/SoundManager.h"
+#include "game/gameflow/GameController.h"
+#include "game/gameflow/Initializor.h"
+#include "game/gameflow/MyDataController.h"
+#include "game/gameflow/VellPrefs.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/hud/Popup.h"
+#include "game/ui/menus/GetPointsUI.h"
+#include "tests/game/StoreFixture.h"
+
+namespace fp::content {
+namespace {
+
+class MenuTest : public test::StoreFixture {
+protected:
+    MenuTest() {
+        GameController::ResetProcessState();
+        Initializor::ResetProcessState();
+        AdsManager::Shared().Reset();
+        Application::ResetQuit();
+        InputSystem::Of(scene).SetSource(&input);
+        UiEventSystem::Of(scene);
+        RegisterResources(scene);
+        scene.Load(BuildWorld);
+        scene.Step(2);
+    }
+    ~MenuTest() override {
+        scene.Load(nullptr);
+        scene.Step(1);
+        GameController::ResetProcessState();
+        Initializor::ResetProcessState();
+        AdsManager::Shared().Reset();
+        Application::ResetQuit();
+        Platform::Set(PlatformKind::kDesktop);
+    }
+
+    Entity* Widget(const std::string& path) { return scene.Find(path); }
+    bool Shows(const std::string& path) {
+        Entity* e = Widget(path);
+        return e && e->activeInHierarchy();
+    }
+    void Tap(const std::string& path) {
+        Entity* e = Widget(path);
+        ASSERT_NE(e, nullptr) << path;
+        ASSERT_TRUE(e->activeInHierarchy()) << path;
+        const Vector2 at = e->GetComponent<RectTransform>()->ScreenRect().Center();
+        input.TouchDown(0, at);
+        scene.Step(1);
+        input.TouchUp(0, at);
+        scene.Step(2);
+    }
+    void Key(KeyCode key) {
+        input.KeyDown(key);
+        scene.Step(1);
+        input.KeyUp(key);
+        scene.Step(1);
+    }
+    GameController& game() { return *GameController::SharedController(); }
+    Popup* OnScreen() { return Popup::OnScreen(scene); }
+    InputField& NameField() {
+        return *Widget("Canvas/MainMenu/Pages/Play/NameField")->GetComponent<InputField>();
+    }
+
+    Scene scene;
+    ScriptedInput input;
+};
+
+TEST_F(MenuTest, EveryPageHasItsTabAndHeadingAndOneShowsAtATime) {
+    const char* pages[] = {"Play", "Animal", "Upgrades", "Crafting", "Points", "Settings"};
+    for (const char* page : pages) {
+        Tap(std::string("Canvas/MainMenu/Tabs/") + page + "Tab");
+        for (const char* other : pages) {
+            EXPECT_EQ(Shows(std::string("Canvas/MainMenu/Pages/") + other), other == page)
+                << other << " with " << page << " chosen";
+        }
+        Entity* heading = Widget(std::string("Canvas/MainMenu/Pages/") + page + "/Heading");
+        ASSERT_NE(heading, nullptr) << page;
+        EXPECT_EQ(heading->GetComponent<Text>()->text, page);
+        EXPECT_TRUE(Shows("Canvas/MainMenu/Points")) << "the points stay in view";
+        EXPECT_TRUE(Shows("Canvas/MainMenu/PlayButton"));
+    }
+    Tap("Canvas/MainMenu/Points");
+    EXPECT_TRUE(Shows("Canvas/MainMenu/Pages/Points")) << "the points lead to the page that earns more";
+}
+
+TEST_F(MenuTest, ADesktopKeyboardRenamesTheAnimal) {
+    MyDataController::SetMyName("Fang");
+    Tap("Canvas/MainMenu/Pages/Play/NameField");
+    ASSERT_TRUE(NameField().isFocused());
+    EXPECT_FALSE(Shows("Canvas/MainMenu/Pages/Play/NameField/Keyboard"));
+    for (int i = 0; i < 4; ++i) Key(KeyCode::kBackspace);
+    input.TypeText("Snow\x01 Paw and a very long tail");
+    scene.Step(1);
+    Key(KeyCode::kReturn);
+    EXPECT_EQ(MyDataController::GetMyName(), "Snow Paw and a v");
+}
+
+TEST_F(MenuTest, APhoneRenamesTheAnimalWithTheOnScreenKeyboard) {
+    Platform::Set(PlatformKind::kAndroid);
+    MyDataController::SetMyName("Fang");
+    Tap("Canvas/MainMenu/Pages/Play/NameField");
+    ASSERT_TRUE(Shows("Canvas/MainMenu/Pages/Play/NameField/Keyboard"));
+    const std::string keys = "Canvas/MainMenu/Pages/Play/NameField/Keyboard/Keys/";
+    for (int i = 0; i < 4; ++i) Tap(keys + "Delete");
+    for (const char* key : {"Key_i", "Key_c", "Key_e", "Space", "Key_7"}) Tap(keys + key);
+    EXPECT_TRUE(NameField().isFocused()) << "the keys keep the field in focus";
+    Tap(keys + "Done");
+    EXPECT_FALSE(Shows("Canvas/MainMenu/Pages/Play/NameField/Keyboard"));
+    EXPECT_EQ(MyDataController::GetMyName(), "Ice 7");
+}
+
+TEST_F(MenuTest, ARunFromStartToDeathBonusVideoAndRestart) {
+    for (int i = 0; i < 10 && !AdsManager::Shared().IsInitialized(); ++i) scene.Step(1);
+    ASSERT_TRUE(AdsManager::Shared().IsInitialized());
+    Tap("Canvas/MainMenu/PlayButton");
+    ASSERT_NE(scene.FindWithTag("Player"), nullptr);
+    EXPECT_FALSE(Shows("Canvas/MainMenu"));
+    scene.Advance(8);  // the opening flight
+
+    Key(KeyCode::kEscape);
+    EXPECT_TRUE(Shows("Canvas/GameHUD/PausePopup"));
+    EXPECT_EQ(scene.time().timeScale(), 0);
+    Key(KeyCode::kEscape);
+    EXPECT_FALSE(Shows("Canvas/GameHUD/PausePopup"));
+    EXPECT_TRUE(game().IsGameActive());
+
+    PlayerController& hub = *scene.FindWithTag("Player")->GetComponent<PlayerController>();
+    hub.ApplyDamage(100000);
+    scene.Advance(3);
+    ASSERT_TRUE(Shows("Canvas/GameHUD/GameOverPopup"));
+    EXPECT_TRUE(Shows("Canvas/GameHUD/GameOverPopup/Panel/RestartButton"));
+    EXPECT_FALSE(Shows("Canvas/GameHUD/GameOverPopup/Panel/RespawnButton"));
+    Key(KeyCode::kEscape);
+    EXPECT_FALSE(Application::QuitRequested()) << "only the menu quits";
+    EXPECT_EQ(VellPrefs::GetInt("gameOverCount"), 1) << "the run was stored at death";
+
+    const std::int64_t points = MyDataController::GetMyPoints();
+    Tap("Canvas/GameHUD/GameOverPopup/Panel/BonusPointsButton");
+    ASSERT_TRUE(Shows("Canvas/AdPanel/Screen"));
+    EXPECT_TRUE(game().soundManager->muted);
+    scene.Advance(5.5f);
+    EXPECT_FALSE(Shows("Canvas/AdPanel/Screen"));
+    EXPECT_FALSE(game().soundManager->muted);
+    const int amount = game().getPointsUI->watchVideoRewardAmount;
+    EXPECT_EQ(MyDataController::GetMyPoints(), points + amount);
+    ASSERT_NE(OnScreen(), nullptr);
+    EXPECT_EQ(OnScreen()->message(),
+              "You have earned " + std::to_string(amount) + " points by watching a video.");
+    Tap("Canvas/Popup/Panel/Button");
+    EXPECT_EQ(OnScreen(), nullptr);
+
+    Tap("Canvas/GameHUD/GameOverPopup/Panel/RestartButton");
+    scene.Step(2);
+    EXPECT_EQ(scene.FindWithTag("Player"), nullptr) << "a new run starts from a reloaded scene";
+    EXPECT_TRUE(Shows("Canvas/MainMenu"));
+    // The restart's interstitial plays on across the reload: the start-up did not run again.
+    EXPECT_TRUE(AdsManager::Shared().IsShowing());
+    EXPECT_TRUE(Shows("Canvas/AdPanel/Screen"));
+    EXPECT_TRUE(game().soundManager->muted);
+}
+
+TEST_F(MenuTest, TheBackKeyInTheMenuAsksThenQuits) {
+    Key(KeyCode::kEscape);
+    ASSERT_NE(OnScreen(), nullptr);
+    EXPECT_FALSE(Application::QuitRequested());
+    Tap("Canvas/Popup/Panel/Button");
+    EXPECT_TRUE(Application::QuitRequested());
+}
+
+}  // namespace
+}  // namespace fp::content
