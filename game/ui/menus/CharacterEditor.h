@@ -30,14 +30,14 @@ public:
 
     struct Tatoo {
         std::shared_ptr<Texture> tatooTexture;
-        Sprite tatooIcon;
+        Sprite tatooIcon{};
         int unlockPrice = 1000;
     };
     struct ShowcaseCharacter {
         Vector2 tatooOffset{0, 0};
-        Sprite showcaseSprite;
+        Sprite showcaseSprite{};
         int unlockPrice = 2000;
-        Ref<ShowCaseCharacter> model;
+        Ref<ShowCaseCharacter> model{};
     };
     // What the unlock button would buy.
     struct Offer {
