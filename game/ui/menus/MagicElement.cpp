@@ -30,6 +30,7 @@ void MagicElement::UpdateUI() {
         if (Text* text = priceText.Get()) text->text = kLockedText;
     }
     if (Button* button = purchaseButton.Get()) button->SetInteractable(unlocked);
+    if (Entity* lock = lockIcon.Get()) lock->SetActive(!unlocked);
 }
 
 void MagicElement::SetColor(Color colour) {

@@ -22,6 +22,7 @@ public:
     int purchasePrice = 500;
     int awardCount = 5;
     Color disabledColor{0.45f, 0.45f, 0.5f, 1};
+    Ref<Entity> lockIcon;  // shown while the spell is locked; may be absent
 
     Event<void()> OnPurchaseSuccessful;
 
