@@ -125,11 +125,11 @@ CharacterEditor& CharacterEditorPage(Entity& page, const std::vector<Template>& 
     Icon(unlock.entity(), "Lock", kLockIcon, {0, 0.5f}, {44, 0}, 40, palette::kPoints);
     unlock.onClick.Add(&editor, &CharacterEditor::OnUnlockPressed);
 
-    Image& frame = Card(page, "ShowcaseFrame", {0.72f, 0.5f}, {0, -10}, {500, 560}, palette::kCardEdge);
-    auto& view = Child(frame.entity(), "ShowcaseView", {0.5f, 1}, {0, -250}, {480, 480}).AddComponent<Image>();
+    Image& frame = Card(page, "ShowcaseFrame", {0.72f, 0.5f}, {0, -50}, {460, 540}, palette::kCardEdge);
+    auto& view = Child(frame.entity(), "ShowcaseView", {0.5f, 1}, {0, -230}, {440, 440}).AddComponent<Image>();
     view.sprite = {kShowcaseView, {static_cast<float>(kShowcaseViewSize), static_cast<float>(kShowcaseViewSize)}};
     view.raycastTarget = false;
-    Text& caption = Label(frame.entity(), "Caption", "", 32, palette::kHeading, {0.5f, 0}, {0, 36}, {480, 44});
+    Text& caption = Label(frame.entity(), "Caption", "", 32, palette::kHeading, {0.5f, 0}, {0, 40}, {440, 44});
     auto& captioner = caption.entity().AddComponent<ShowcaseCaption>();
     captioner.editor = editor;
     for (const Template& body : bodies) captioner.names.push_back(DisplayName(body.name));

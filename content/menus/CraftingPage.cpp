@@ -45,7 +45,7 @@ const Recipe kRecipes[] = {
 const Color kNotFound{0.28f, 0.30f, 0.36f, 1};
 
 void BuildRecipe(Entity& page, const Recipe& recipe, float x) {
-    Entity& card = Card(page, recipe.name, {x, 0.5f}, {0, -30}, {290, 520}).entity();
+    Entity& card = Card(page, recipe.name, {x, 0.5f}, {0, -40}, {290, 520}).entity();
     Label(card, "Name", recipe.name, 30, palette::kHeading, {0.5f, 1}, {0, -34}, {270, 40});
     Image& spell = Icon(card, "Spell", recipe.icon, {0.5f, 1}, {0, -100}, 74, recipe.colour);
     spell.SetTint(kNotFound);
@@ -70,7 +70,9 @@ void BuildRecipe(Entity& page, const Recipe& recipe, float x) {
         item.itemType = recipe.items[i];
         tile.GetComponent<Image>()->SetTint(kNotFound);
         Icon(tile, "Icon", recipe.icon, {0, 0.5f}, {36, 0}, 40, recipe.colour).SetTint(kNotFound);
-        Label(tile, "Name", recipe.itemNames[i], 22, palette::kHeading, {0, 0.5f}, {150, 0}, {170, 30}, 0);
+        Label(tile, "Name", recipe.itemNames[i], 22, palette::kHeading, {0, 0.5f}, {140, 0}, {160, 30}, 0);
+        // Clear until found: the item tints its images white then, which shows the tick.
+        Icon(tile, "Found", kTickIcon, {1, 0.5f}, {-28, 0}, 30, palette::kCraft).SetTint(Color::Clear());
         craft.craftItems.emplace_back(item);
     }
 }

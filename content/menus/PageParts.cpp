@@ -46,7 +46,8 @@ Text& Label(Entity& parent, const std::string& name, const std::string& words, i
 Image& Card(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, Color colour) {
     auto& face = Child(parent, name, anchor, position, size).AddComponent<Image>();
     face.color = colour;
-    face.sprite = {kRoundedBoxSprite, {128, 128}};
+    // The rounded box stretches its corners with its size: large panels stay square.
+    if (size.x <= 600 && size.y <= 150) face.sprite = {kRoundedBoxSprite, {128, 128}};
     return face;
 }
 
@@ -113,6 +114,17 @@ Color Lock(float x, float y) {
     return {1, 1, 1, a};
 }
 
+// A tick mark.
+Color Tick(float x, float y) {
+    auto segment = [&](float ax, float ay, float bx, float by) {
+        const float dx = bx - ax, dy = by - ay;
+        const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        return std::hypot(x - ax - t * dx, y - ay - t * dy) - 0.13f;
+    };
+    const float d = std::min(segment(-0.6f, 0.0f, -0.18f, -0.45f), segment(-0.18f, -0.45f, 0.62f, 0.5f));
+    return {1, 1, 1, Soft(d)};
+}
+
 // A round face with two ears in the animal's fur, eyes and a nose.
 std::function<Color(float, float)> Face(Color fur, float earWidth, float earHeight) {
     return [=](float x, float y) {
@@ -141,6 +153,7 @@ void RegisterMenuIcons(Entity& anyEntity) {
     ResourceStore& resources = anyEntity.scene().resources();
     if (resources.Find<Texture>(kLockIcon)) return;
     resources.Add<Texture>(kLockIcon, Paint(kLockIcon, Lock));
+    resources.Add<Texture>(kTickIcon, Paint(kTickIcon, Tick));
     resources.Add<Texture>("FaceWolf", Paint("FaceWolf", Face({0.56f, 0.56f, 0.62f, 1}, 0.22f, 0.5f)));
     resources.Add<Texture>("FaceArcticFox", Paint("FaceArcticFox", Face({0.96f, 0.96f, 0.98f, 1}, 0.2f, 0.56f)));
     resources.Add<Texture>("FaceSabertooth", Paint("FaceSabertooth", Face({0.82f, 0.6f, 0.34f, 1}, 0.26f, 0.3f)));

@@ -32,6 +32,7 @@ inline constexpr Color kLocked{0.40f, 0.42f, 0.48f, 1};  // tint of what is not 
 }  // namespace palette
 
 inline constexpr const char* kLockIcon = "IconLock";
+inline constexpr const char* kTickIcon = "IconTick";
 
 // A rect anchored at one point of its parent, pivot centred, `size` in reference pixels.
 RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size);
@@ -48,7 +49,7 @@ Image& Icon(Entity& parent, const std::string& name, const std::string& sprite, 
 // Full-screen backdrop and the heading at the top; answers the text that shows the points.
 Text& PageFrame(Entity& page, const std::string& heading, const std::string& subtitle);
 
-// The lock icon and the animals' faces for the option slots.
+// The lock and tick icons and the animals' faces for the option slots.
 void RegisterMenuIcons(Entity& anyEntity);
 
 }  // namespace fp::content::menus

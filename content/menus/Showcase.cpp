@@ -1,5 +1,6 @@
 #include "content/menus/Showcase.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "content/menus/Turntable.h"
@@ -11,12 +12,15 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/player/PlayerModelDetails.h"
 #include "game/ui/menus/CharacterEditor.h"
 #include "game/ui/menus/ShowCaseCharacter.h"
 
 namespace fp::content::menus {
 namespace {
 
+// Body length (the collider's height) the models are scaled to.
+constexpr float kShownLength = 1.4f;
 // Far beyond the island and the game camera's far plane.
 const Vector3 kStagePlace{-6000, 400, -6000};
 
@@ -42,10 +46,10 @@ Entity& BuildShowcase(Scene& scene, CharacterEditor& editor, const std::vector<T
 
     Entity& pedestal = scene.CreateEntity("Pedestal", &stage.transform());
     pedestal.transform().SetLocalPosition({0, -0.2f, 0});
-    AddMesh(pedestal, Mesh::Cylinder(1.6f, 0.4f, 40), {0.78f, 0.82f, 0.88f, 1});
+    AddMesh(pedestal, Mesh::Cylinder(1.1f, 0.4f, 40), {0.58f, 0.64f, 0.72f, 1});
     Entity& rim = scene.CreateEntity("Rim", &stage.transform());
     rim.transform().SetLocalPosition({0, -0.5f, 0});
-    AddMesh(rim, Mesh::Cylinder(1.75f, 0.25f, 40), {0.30f, 0.40f, 0.55f, 1});
+    AddMesh(rim, Mesh::Cylinder(1.2f, 0.25f, 40), {0.25f, 0.33f, 0.45f, 1});
 
     Entity& turntable = scene.CreateEntity("Turntable", &stage.transform());
     turntable.AddComponent<Turntable>();
@@ -54,6 +58,11 @@ Entity& BuildShowcase(Scene& scene, CharacterEditor& editor, const std::vector<T
     for (std::size_t i = 0; i < bodies.size(); ++i) {
         Entity& model = scene.Instantiate(bodies[i], &turntable.transform());
         model.transform().SetLocalPosition(Vector3::Zero());
+        // The fox and the bear fill the view alike.
+        if (const auto* details = model.GetComponent<PlayerModelDetails>()) {
+            const float scale = std::clamp(kShownLength / details->colliderHeight, 0.6f, 1.8f);
+            model.transform().SetLocalScale({scale, scale, scale});
+        }
         model.SetActive(false);
         editor.characters[i].model = Ref<ShowCaseCharacter>(model.AddComponent<ShowCaseCharacter>());
     }
@@ -63,13 +72,13 @@ Entity& BuildShowcase(Scene& scene, CharacterEditor& editor, const std::vector<T
     auto& light = lamp.AddComponent<Light>();
     light.type = LightType::kPoint;
     light.range = 9;
-    light.intensity = 1.1f;
+    light.intensity = 0.6f;
 
     Entity& eye = scene.CreateEntity("ShowcaseCamera", &stage.transform());
-    eye.transform().SetLocalPosition({0, 1.5f, -4.6f});
-    eye.transform().LookAt(kStagePlace + Vector3{0, 0.55f, 0});
+    eye.transform().SetLocalPosition({0, 1.3f, -3.4f});
+    eye.transform().LookAt(kStagePlace + Vector3{0, 0.45f, 0});
     auto& camera = eye.AddComponent<Camera>();
-    camera.fieldOfView = 34;
+    camera.fieldOfView = 32;
     camera.nearClip = 0.1f;
     camera.farClip = 30;
     camera.clear = CameraClear::kSolidColor;

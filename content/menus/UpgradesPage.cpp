@@ -36,7 +36,7 @@ struct SpellRow {
 };
 
 const UpgradeRow kUpgrades[] = {
-    {UpgradeType::kStrength, "Strength", "More health in every game", kHeartIcon, {0.95f, 0.36f, 0.38f, 1}},
+    {UpgradeType::kStrength, "Strength", "More health each game", kHeartIcon, {0.95f, 0.36f, 0.38f, 1}},
     {UpgradeType::kAttack, "Attack", "Harder bites and spells", kClawIcon, {1.0f, 0.66f, 0.30f, 1}},
     {UpgradeType::kStamina, "Stamina", "Run fast for longer", kBoltIcon, {0.45f, 0.85f, 0.45f, 1}},
 };

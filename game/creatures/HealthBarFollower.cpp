@@ -20,6 +20,8 @@ HealthBar& HealthBarFollower::CreateFor(Transform& head, Vector3 offset) {
     Scene& scene = head.scene();
     Canvas* canvas = FindFirstCanvas(scene);
     Entity& root = CreateUiEntity(scene, "HealthBar", canvas ? &canvas->entity() : nullptr);
+    // Drawn first: it marks a creature in the world, under the HUD, the menu pages and popups.
+    root.transform().SetAsFirstSibling();
     auto* rect = root.GetComponent<RectTransform>();
     rect->SetAnchors({0, 0}, {0, 0});
     rect->sizeDelta = kBarSize;

@@ -20,15 +20,10 @@ void MagicElement::OnEnable() { UpdateUI(); }
 
 void MagicElement::UpdateUI() {
     const bool unlocked = MyDataController::IsMagicItemUnlocked(type);
-    if (unlocked) {
-        if (Text* text = priceText.Get()) text->text = std::to_string(purchasePrice) + purchases::kPriceSuffix;
-        if (Text* text = totalCountText.Get()) text->text = std::to_string(MyDataController::GetMyMagicItem(type));
-        SetColor(Color::White());
-    } else {
-        SetColor(disabledColor);
-        if (Text* text = totalCountText.Get()) text->text = "0";
-        if (Text* text = priceText.Get()) text->text = kLockedText;
-    }
+    SetColor(unlocked ? Color::White() : disabledColor);
+    const std::int64_t charges = unlocked ? MyDataController::GetMyMagicItem(type) : 0;
+    if (Text* text = totalCountText.Get()) text->text = std::to_string(charges);
+    if (Text* text = priceText.Get()) text->text = unlocked ? purchases::PriceText(purchasePrice) : std::string(kLockedText);
     if (Button* button = purchaseButton.Get()) button->SetInteractable(unlocked);
     if (Entity* lock = lockIcon.Get()) lock->SetActive(!unlocked);
 }

@@ -15,6 +15,12 @@ void RefuseForPoints() {
     if (GameController* game = GameController::SharedController()) game->AddPopup(kNotEnoughPoints, kOk, [] {});
 }
 
+std::string PriceText(std::int64_t price) {
+    std::string text = std::to_string(price);
+    text.append(kPriceSuffix);
+    return text;
+}
+
 std::string GroupedDigits(std::int64_t value) {
     // Built from the unsigned magnitude: negating the smallest int64 would overflow.
     const bool negative = value < 0;

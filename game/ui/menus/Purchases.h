@@ -18,6 +18,8 @@ inline constexpr const char* kPriceSuffix = " AP";
 SoundManager* Sound();
 // Button-tap sound and the "not enough points" popup.
 void RefuseForPoints();
+// The price in decimal followed by " AP".
+std::string PriceText(std::int64_t price);
 // Decimal with "," between groups of three digits: 102300 reads "102,300".
 std::string GroupedDigits(std::int64_t value);
 

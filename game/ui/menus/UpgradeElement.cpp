@@ -23,7 +23,7 @@ void UpgradeElement::UpdateUI() {
     const float value = MyDataController::GetUpgradeValue(type);
     upgradesPrice_ = UpgradePrice::Next(startUpgradePrice, value);
     if (ProgressBar* bar = progressBar.Get()) bar->SetFillAmount(value);
-    if (Text* text = priceText.Get()) text->text = std::to_string(upgradesPrice_) + purchases::kPriceSuffix;
+    if (Text* text = priceText.Get()) text->text = purchases::PriceText(upgradesPrice_);
     if (Button* button = upgradeButton.Get()) {
         button->entity().SetActive(value != MyDataController::kMaxUpgradeValue);
     }
