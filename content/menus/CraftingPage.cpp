@@ -54,6 +54,7 @@ void BuildRecipe(Entity& page, const Recipe& recipe, float x) {
     Entity& craftEntity = Child(card, "CraftButton", {0.5f, 0}, {0, 56}, {240, 80});
     Image& glow = Card(craftEntity, "active", {0.5f, 0.5f}, {0, 0}, {256, 96}, {0.55f, 1.0f, 0.6f, 0.55f});
     glow.raycastTarget = false;
+    glow.entity().SetActive(false);  // until the button finds the spell ready
     Image& face = Card(craftEntity, "Face", {0.5f, 0.5f}, {0, 0}, {240, 80}, palette::kCraft);
     Label(face.entity(), "Words", std::string("CRAFT"), 28, Color::White(), {0.5f, 0.5f}, {0, 0}, {240, 80});
     auto& button = craftEntity.AddComponent<Button>();
