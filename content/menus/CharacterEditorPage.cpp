@@ -50,7 +50,8 @@ protected:
     }
 };
 
-Toggle& Tab(Entity& page, ToggleGroup& group, const std::string& name, const std::string& words, float x) {
+Toggle& Tab(Entity& page, ToggleGroup& group, const std::string& name, const std::string& words,
+            float x) {
     Image& face = Card(page, name, {0.27f, 1}, {x, -160}, {250, 62}, palette::kCardEdge);
     Entity& e = face.entity();
     Image& on = Card(e, "On", {0.5f, 0.5f}, {0, 0}, {250, 62}, palette::kAction);
@@ -71,7 +72,8 @@ OptionToggle& Slot(Entity& page, ToggleGroup& group, int i) {
     frame.raycastTarget = false;
     Image& face = Card(e, "Face", {0.5f, 0.5f}, {0, 0}, {120, 120}, kSlotFace);
     Icon(e, "Foreground", "", {0.5f, 0.5f}, {0, 0}, 104);
-    Image& lockPlate = Card(e, "ico_locked", {1, 0}, {-24, 24}, {44, 44}, {0.10f, 0.12f, 0.16f, 0.92f});
+    Image& lockPlate =
+        Card(e, "ico_locked", {1, 0}, {-24, 24}, {44, 44}, {0.10f, 0.12f, 0.16f, 0.92f});
     lockPlate.raycastTarget = false;
     Icon(lockPlate.entity(), "Lock", kLockIcon, {0.5f, 0.5f}, {0, 0}, 30, palette::kPoints);
     auto& toggle = e.AddComponent<Toggle>();
@@ -88,7 +90,8 @@ CharacterEditor& CharacterEditorPage(Entity& page, const std::vector<Template>& 
     page.SetActive(false);
     RegisterMenuIcons(page);
     auto& editor = page.AddComponent<CharacterEditor>();
-    Text& points = PageFrame(page, "Your Animal", "Choose the animal and the tattoo it wears in your next game");
+    Text& points = PageFrame(page, "Your Animal",
+                             "Choose the animal and the tattoo it wears in your next game");
     editor.totalPointsText = points;
 
     for (auto& texture : TattooTextures()) {
@@ -116,20 +119,26 @@ CharacterEditor& CharacterEditorPage(Entity& page, const std::vector<Template>& 
     Entity& options = CreateUiEntity(scene, "Options", &page);
     options.GetComponent<RectTransform>()->Stretch();
     auto& optionGroup = options.AddComponent<ToggleGroup>();
-    for (int i = 0; i < kSlots; ++i) editor.optionToggles.emplace_back(Slot(options, optionGroup, i));
+    for (int i = 0; i < kSlots; ++i)
+        editor.optionToggles.emplace_back(Slot(options, optionGroup, i));
 
-    Button& unlock = WordButton(page, "UnlockButton", "", {0.27f, 0}, {0, 70}, {400, 84}, palette::kAction, 28);
+    Button& unlock =
+        WordButton(page, "UnlockButton", "", {0.27f, 0}, {0, 70}, {400, 84}, palette::kAction, 28);
     Entity& words = *unlock.entity().FindChild("Words");
     Place(words, {0.5f, 0.5f}, {20, 0}, {340, 84});
     editor.unlockBtnText = words.GetComponent<Text>();
     Icon(unlock.entity(), "Lock", kLockIcon, {0, 0.5f}, {44, 0}, 40, palette::kPoints);
     unlock.onClick.Add(&editor, &CharacterEditor::OnUnlockPressed);
 
-    Image& frame = Card(page, "ShowcaseFrame", {0.72f, 0.5f}, {0, -50}, {460, 540}, palette::kCardEdge);
-    auto& view = Child(frame.entity(), "ShowcaseView", {0.5f, 1}, {0, -230}, {440, 440}).AddComponent<Image>();
-    view.sprite = {kShowcaseView, {static_cast<float>(kShowcaseViewSize), static_cast<float>(kShowcaseViewSize)}};
+    Image& frame =
+        Card(page, "ShowcaseFrame", {0.72f, 0.5f}, {0, -50}, {460, 540}, palette::kCardEdge);
+    auto& view = Child(frame.entity(), "ShowcaseView", {0.5f, 1}, {0, -230}, {440, 440})
+                     .AddComponent<Image>();
+    view.sprite = {kShowcaseView,
+                   {static_cast<float>(kShowcaseViewSize), static_cast<float>(kShowcaseViewSize)}};
     view.raycastTarget = false;
-    Text& caption = Label(frame.entity(), "Caption", "", 32, palette::kHeading, {0.5f, 0}, {0, 40}, {440, 44});
+    Text& caption =
+        Label(frame.entity(), "Caption", "", 32, palette::kHeading, {0.5f, 0}, {0, 40}, {440, 44});
     auto& captioner = caption.entity().AddComponent<ShowcaseCaption>();
     captioner.editor = editor;
     for (const Template& body : bodies) captioner.names.push_back(DisplayName(body.name));

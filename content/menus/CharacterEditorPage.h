@@ -8,7 +8,7 @@
 namespace fp {
 class CharacterEditor;
 class Entity;
-}
+}  // namespace fp
 
 namespace fp::content::menus {
 

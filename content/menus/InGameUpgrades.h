@@ -3,7 +3,7 @@
 namespace fp {
 class Entity;
 class InGameUpgradesPanel;
-}
+}  // namespace fp
 
 namespace fp::content::menus {
 

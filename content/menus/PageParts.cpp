@@ -25,14 +25,15 @@ RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size) 
     return *rect;
 }
 
-Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
+              Vector2 size) {
     Entity& e = CreateUiEntity(parent.scene(), name, &parent);
     Place(e, anchor, position, size);
     return e;
 }
 
-Text& Label(Entity& parent, const std::string& name, const std::string& words, int fontSize, Color colour,
-            Vector2 anchor, Vector2 position, Vector2 size, int align) {
+Text& Label(Entity& parent, const std::string& name, const std::string& words, int fontSize,
+            Color colour, Vector2 anchor, Vector2 position, Vector2 size, int align) {
     auto& text = Child(parent, name, anchor, position, size).AddComponent<Text>();
     text.text = words;
     text.fontSize = fontSize;
@@ -43,7 +44,8 @@ Text& Label(Entity& parent, const std::string& name, const std::string& words, i
     return text;
 }
 
-Image& Card(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size, Color colour) {
+Image& Card(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
+            Color colour) {
     auto& face = Child(parent, name, anchor, position, size).AddComponent<Image>();
     face.color = colour;
     // The rounded box stretches its corners with its size: large panels stay square.
@@ -51,16 +53,16 @@ Image& Card(Entity& parent, const std::string& name, Vector2 anchor, Vector2 pos
     return face;
 }
 
-Button& WordButton(Entity& parent, const std::string& name, const std::string& words, Vector2 anchor,
-                   Vector2 position, Vector2 size, Color colour, int fontSize) {
+Button& WordButton(Entity& parent, const std::string& name, const std::string& words,
+                   Vector2 anchor, Vector2 position, Vector2 size, Color colour, int fontSize) {
     Image& face = Card(parent, name, anchor, position, size, colour);
     Entity& e = face.entity();
     Label(e, "Words", words, fontSize, Color::White(), {0.5f, 0.5f}, {0, 0}, size);
     return e.AddComponent<Button>();
 }
 
-Image& Icon(Entity& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-            float size, Color colour) {
+Image& Icon(Entity& parent, const std::string& name, const std::string& sprite, Vector2 anchor,
+            Vector2 position, float size, Color colour) {
     auto& image = Child(parent, name, anchor, position, {size, size}).AddComponent<Image>();
     image.sprite = {sprite, {128, 128}};
     image.color = colour;
@@ -71,7 +73,8 @@ Image& Icon(Entity& parent, const std::string& name, const std::string& sprite, 
 
 Text& PageFrame(Entity& page, const std::string& heading, const std::string& subtitle) {
     page.GetComponent<RectTransform>()->Stretch();
-    page.AddComponent<Image>().color = palette::kBackdrop;  // takes the touches meant for the menu below
+    page.AddComponent<Image>().color =
+        palette::kBackdrop;  // takes the touches meant for the menu below
     Label(page, "Heading", heading, 52, palette::kHeading, {0.5f, 1}, {0, -52}, {800, 70});
     Label(page, "Subtitle", subtitle, 22, palette::kBody, {0.5f, 1}, {0, -98}, {900, 30});
     Card(page, "PointsPlate", {1, 1}, {-170, -52}, {300, 64}, palette::kCardEdge);
@@ -83,7 +86,8 @@ namespace {
 
 constexpr int kIconSize = 128;
 
-std::shared_ptr<Texture> Paint(const std::string& name, const std::function<Color(float, float)>& shade) {
+std::shared_ptr<Texture> Paint(const std::string& name,
+                               const std::function<Color(float, float)>& shade) {
     auto texture = std::make_shared<Texture>(name, kIconSize, kIconSize, Color::Clear());
     for (int y = 0; y < kIconSize; ++y) {
         for (int x = 0; x < kIconSize; ++x) {
@@ -96,11 +100,14 @@ std::shared_ptr<Texture> Paint(const std::string& name, const std::function<Colo
     return texture;
 }
 
-float Soft(float distance) { return std::clamp(0.5f - distance * kIconSize / 2.0f, 0.0f, 1.0f); }
+float Soft(float distance) {
+    return std::clamp(0.5f - distance * kIconSize / 2.0f, 0.0f, 1.0f);
+}
 
 float Box(float x, float y, float hx, float hy, float r) {
     const float qx = std::fabs(x) - (hx - r), qy = std::fabs(y) - (hy - r);
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) -
+           r;
 }
 
 // A padlock: a body and a shackle, white for tinting.
@@ -118,10 +125,12 @@ Color Lock(float x, float y) {
 Color Tick(float x, float y) {
     auto segment = [&](float ax, float ay, float bx, float by) {
         const float dx = bx - ax, dy = by - ay;
-        const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+        const float t =
+            std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
         return std::hypot(x - ax - t * dx, y - ay - t * dy) - 0.13f;
     };
-    const float d = std::min(segment(-0.6f, 0.0f, -0.18f, -0.45f), segment(-0.18f, -0.45f, 0.62f, 0.5f));
+    const float d =
+        std::min(segment(-0.6f, 0.0f, -0.18f, -0.45f), segment(-0.18f, -0.45f, 0.62f, 0.5f));
     return {1, 1, 1, Soft(d)};
 }
 
@@ -137,7 +146,8 @@ std::function<Color(float, float)> Face(Color fur, float earWidth, float earHeig
         const float ears = std::min(ear(1), ear(-1));
         const float face = std::min(head, ears);
         const float outline = std::fabs(face) - 0.035f;
-        const float eyes = std::min(std::hypot(x - 0.24f, y + 0.02f), std::hypot(x + 0.24f, y + 0.02f)) - 0.08f;
+        const float eyes =
+            std::min(std::hypot(x - 0.24f, y + 0.02f), std::hypot(x + 0.24f, y + 0.02f)) - 0.08f;
         const float nose = std::hypot(x, (y + 0.32f) * 1.4f) - 0.11f;
         Color c = fur;
         const float dark = std::max({Soft(eyes), Soft(nose), Soft(outline)});
@@ -154,10 +164,14 @@ void RegisterMenuIcons(Entity& anyEntity) {
     if (resources.Find<Texture>(kLockIcon)) return;
     resources.Add<Texture>(kLockIcon, Paint(kLockIcon, Lock));
     resources.Add<Texture>(kTickIcon, Paint(kTickIcon, Tick));
-    resources.Add<Texture>("FaceWolf", Paint("FaceWolf", Face({0.56f, 0.56f, 0.62f, 1}, 0.22f, 0.5f)));
-    resources.Add<Texture>("FaceArcticFox", Paint("FaceArcticFox", Face({0.96f, 0.96f, 0.98f, 1}, 0.2f, 0.56f)));
-    resources.Add<Texture>("FaceSabertooth", Paint("FaceSabertooth", Face({0.82f, 0.6f, 0.34f, 1}, 0.26f, 0.3f)));
-    resources.Add<Texture>("FaceBear", Paint("FaceBear", Face({0.46f, 0.3f, 0.18f, 1}, 0.2f, 0.24f)));
+    resources.Add<Texture>("FaceWolf",
+                           Paint("FaceWolf", Face({0.56f, 0.56f, 0.62f, 1}, 0.22f, 0.5f)));
+    resources.Add<Texture>("FaceArcticFox",
+                           Paint("FaceArcticFox", Face({0.96f, 0.96f, 0.98f, 1}, 0.2f, 0.56f)));
+    resources.Add<Texture>("FaceSabertooth",
+                           Paint("FaceSabertooth", Face({0.82f, 0.6f, 0.34f, 1}, 0.26f, 0.3f)));
+    resources.Add<Texture>("FaceBear",
+                           Paint("FaceBear", Face({0.46f, 0.3f, 0.18f, 1}, 0.2f, 0.24f)));
 }
 
 }  // namespace fp::content::menus

@@ -12,7 +12,7 @@ class Entity;
 class Image;
 class RectTransform;
 class Text;
-}
+}  // namespace fp
 
 namespace fp::content::menus {
 
@@ -36,16 +36,17 @@ inline constexpr const char* kTickIcon = "IconTick";
 
 // A rect anchored at one point of its parent, pivot centred, `size` in reference pixels.
 RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size);
-Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size);
-Text& Label(Entity& parent, const std::string& name, const std::string& words, int fontSize, Color colour,
-            Vector2 anchor, Vector2 position, Vector2 size, int align = 1);
+Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
+              Vector2 size);
+Text& Label(Entity& parent, const std::string& name, const std::string& words, int fontSize,
+            Color colour, Vector2 anchor, Vector2 position, Vector2 size, int align = 1);
 Image& Card(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
             Color colour = palette::kCard);
 // A rounded button with its words centred on it.
-Button& WordButton(Entity& parent, const std::string& name, const std::string& words, Vector2 anchor,
-                   Vector2 position, Vector2 size, Color colour, int fontSize = 26);
-Image& Icon(Entity& parent, const std::string& name, const std::string& sprite, Vector2 anchor, Vector2 position,
-            float size, Color colour = Color::White());
+Button& WordButton(Entity& parent, const std::string& name, const std::string& words,
+                   Vector2 anchor, Vector2 position, Vector2 size, Color colour, int fontSize = 26);
+Image& Icon(Entity& parent, const std::string& name, const std::string& sprite, Vector2 anchor,
+            Vector2 position, float size, Color colour = Color::White());
 // Full-screen backdrop and the heading at the top; answers the text that shows the points.
 Text& PageFrame(Entity& page, const std::string& heading, const std::string& subtitle);
 

@@ -22,7 +22,8 @@ void Link(Entity& menu, Entity& page, const std::string& words, float x) {
         if (Entity* m = menuRef.Get()) m->SetActive(false);
         if (Entity* p = pageRef.Get()) p->SetActive(true);
     });
-    Button& back = WordButton(page, "BackButton", "< BACK", {0, 1}, {110, -52}, {180, 60}, palette::kBack, 24);
+    Button& back =
+        WordButton(page, "BackButton", "< BACK", {0, 1}, {110, -52}, {180, 60}, palette::kBack, 24);
     back.onClick.Add([pageRef, menuRef] {
         if (Entity* p = pageRef.Get()) p->SetActive(false);
         if (Entity* m = menuRef.Get()) m->SetActive(true);

@@ -9,7 +9,7 @@
 namespace fp {
 class CharacterEditor;
 class Entity;
-}
+}  // namespace fp
 
 namespace fp::content::menus {
 

@@ -64,7 +64,8 @@ Entity& BuildShowcase(Scene& scene, CharacterEditor& editor, const std::vector<T
             model.transform().SetLocalScale({scale, scale, scale});
         }
         model.SetActive(false);
-        editor.characters[i].model = Ref<ShowCaseCharacter>(model.AddComponent<ShowCaseCharacter>());
+        editor.characters[i].model =
+            Ref<ShowCaseCharacter>(model.AddComponent<ShowCaseCharacter>());
     }
 
     Entity& lamp = scene.CreateEntity("Lamp", &stage.transform());
@@ -84,7 +85,8 @@ Entity& BuildShowcase(Scene& scene, CharacterEditor& editor, const std::vector<T
     camera.clear = CameraClear::kSolidColor;
     camera.backgroundColor = {0.16f, 0.23f, 0.34f, 1};
     camera.cullingMask = LayerMask{1} << kShowcaseLayer;
-    auto view = std::make_shared<RenderTexture>(kShowcaseView, kShowcaseViewSize, kShowcaseViewSize);
+    auto view =
+        std::make_shared<RenderTexture>(kShowcaseView, kShowcaseViewSize, kShowcaseViewSize);
     scene.resources().Add<RenderTexture>(kShowcaseView, view);
     camera.targetTexture = view;
 

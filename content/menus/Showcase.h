@@ -11,7 +11,7 @@ namespace fp {
 class CharacterEditor;
 class Entity;
 class Scene;
-}
+}  // namespace fp
 
 namespace fp::content::menus {
 

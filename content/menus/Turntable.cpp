@@ -5,6 +5,8 @@
 
 namespace fp::content::menus {
 
-void Turntable::OnFrame() { transform().Rotate({0, degreesPerSecond * scene().time().unscaledDeltaTime(), 0}); }
+void Turntable::OnFrame() {
+    transform().Rotate({0, degreesPerSecond * scene().time().unscaledDeltaTime(), 0});
+}
 
 }  // namespace fp::content::menus

@@ -36,7 +36,11 @@ struct SpellRow {
 };
 
 const UpgradeRow kUpgrades[] = {
-    {UpgradeType::kStrength, "Strength", "More health each game", kHeartIcon, {0.95f, 0.36f, 0.38f, 1}},
+    {UpgradeType::kStrength,
+     "Strength",
+     "More health each game",
+     kHeartIcon,
+     {0.95f, 0.36f, 0.38f, 1}},
     {UpgradeType::kAttack, "Attack", "Harder bites and spells", kClawIcon, {1.0f, 0.66f, 0.30f, 1}},
     {UpgradeType::kStamina, "Stamina", "Run fast for longer", kBoltIcon, {0.45f, 0.85f, 0.45f, 1}},
 };
@@ -66,12 +70,16 @@ UpgradeElement& BuildUpgradeRow(Entity& page, const UpgradeRow& row, float y) {
     bar.SetFillImage(&fill);
     element.progressBar = bar;
 
-    Button& buy = WordButton(card, "UpgradeButton", "", {1, 0.5f}, {-100, 0}, {170, 84}, palette::kAction);
+    Button& buy =
+        WordButton(card, "UpgradeButton", "", {1, 0.5f}, {-100, 0}, {170, 84}, palette::kAction);
     buy.entity().FindChild("Words")->GetComponent<Text>()->text = "UPGRADE";
     Place(*buy.entity().FindChild("Words"), {0.5f, 0.5f}, {0, 16}, {170, 34});
-    element.priceText = Label(buy.entity(), "Price", "", 22, palette::kPoints, {0.5f, 0.5f}, {0, -16}, {170, 30});
+    element.priceText =
+        Label(buy.entity(), "Price", "", 22, palette::kPoints, {0.5f, 0.5f}, {0, -16}, {170, 30});
     element.upgradeButton = buy;
-    Label(card, "Complete", "COMPLETE", 24, palette::kFill, {1, 0.5f}, {-100, 0}, {170, 40}).entity().transform()
+    Label(card, "Complete", "COMPLETE", 24, palette::kFill, {1, 0.5f}, {-100, 0}, {170, 40})
+        .entity()
+        .transform()
         .SetAsFirstSibling();
     return element;
 }
@@ -86,13 +94,15 @@ MagicElement& BuildSpellRow(Entity& page, const SpellRow& row, float y) {
     Icon(card, "Icon", row.icon, {0, 0.5f}, {50, 0}, 52, row.colour);
     Label(card, "Name", row.name, 28, palette::kHeading, {0, 0.5f}, {190, 16}, {200, 36}, 0);
     Label(card, "Owned", "charges:", 21, palette::kBody, {0, 0.5f}, {150, -20}, {120, 26}, 0);
-    element.totalCountText = Label(card, "Count", "0", 22, palette::kHeading, {0, 0.5f}, {240, -20}, {60, 26}, 0);
+    element.totalCountText =
+        Label(card, "Count", "0", 22, palette::kHeading, {0, 0.5f}, {240, -20}, {60, 26}, 0);
     Image& lock = Icon(card, "Lock", kLockIcon, {1, 0.5f}, {-220, 0}, 34, palette::kBody);
     element.lockIcon = Ref<Entity>(lock.entity());
-    Button& buy = WordButton(card, "BuyButton", "BUY " + std::to_string(row.charges), {1, 0.5f}, {-100, 0},
-                             {170, 76}, palette::kAction);
+    Button& buy = WordButton(card, "BuyButton", "BUY " + std::to_string(row.charges), {1, 0.5f},
+                             {-100, 0}, {170, 76}, palette::kAction);
     Place(*buy.entity().FindChild("Words"), {0.5f, 0.5f}, {0, 14}, {170, 30});
-    element.priceText = Label(buy.entity(), "Price", "", 22, palette::kPoints, {0.5f, 0.5f}, {0, -15}, {170, 28});
+    element.priceText =
+        Label(buy.entity(), "Price", "", 22, palette::kPoints, {0.5f, 0.5f}, {0, -15}, {170, 28});
     element.purchaseButton = buy;
     return element;
 }
@@ -104,10 +114,12 @@ UpgradesUI& UpgradesPage(Entity& page) {
     page.SetActive(false);
     RegisterMenuIcons(page);
     auto& ui = page.AddComponent<UpgradesUI>();
-    ui.totalPointsText = PageFrame(page, "Upgrades", "Spend points on lasting upgrades and on spell charges");
-    Label(page, "UpgradesTitle", "LASTING UPGRADES", 24, palette::kBody, kLeft, {0, -150}, {560, 30}, 0);
-    Label(page, "SpellsTitle", "SPELL CHARGES (craft a spell to unlock it)", 24, palette::kBody, kRight, {0, -150},
+    ui.totalPointsText =
+        PageFrame(page, "Upgrades", "Spend points on lasting upgrades and on spell charges");
+    Label(page, "UpgradesTitle", "LASTING UPGRADES", 24, palette::kBody, kLeft, {0, -150},
           {560, 30}, 0);
+    Label(page, "SpellsTitle", "SPELL CHARGES (craft a spell to unlock it)", 24, palette::kBody,
+          kRight, {0, -150}, {560, 30}, 0);
     float y = -232;
     for (const UpgradeRow& row : kUpgrades) {
         ui.upgradeElements.emplace_back(BuildUpgradeRow(page, row, y));

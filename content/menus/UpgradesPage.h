@@ -4,7 +4,7 @@
 namespace fp {
 class Entity;
 class UpgradesUI;
-}
+}  // namespace fp
 
 namespace fp::content::menus {
 

@@ -92,7 +92,8 @@ TEST_F(ShopPagesTest, TheGameCameraNeverSeesTheShowcase) {
         ++renderers;
         EXPECT_EQ(game->cullingMask & (LayerMask{1} << renderer->entity().layer()), 0u)
             << renderer->entity().Path();
-        EXPECT_GT((renderer->transform().position() - game->transform().position()).Magnitude(), game->farClip);
+        EXPECT_GT((renderer->transform().position() - game->transform().position()).Magnitude(),
+                  game->farClip);
     }
     EXPECT_GT(renderers, 4) << "the pedestal and the animals";
 
@@ -100,7 +101,8 @@ TEST_F(ShopPagesTest, TheGameCameraNeverSeesTheShowcase) {
     ASSERT_NE(showcase, nullptr);
     EXPECT_TRUE(showcase->isActiveAndEnabled());
     ASSERT_NE(showcase->targetTexture, nullptr);
-    auto* view = scene.Find("Canvas/CharacterEditor/ShowcaseFrame/ShowcaseView")->GetComponent<Image>();
+    auto* view =
+        scene.Find("Canvas/CharacterEditor/ShowcaseFrame/ShowcaseView")->GetComponent<Image>();
     EXPECT_EQ(scene.resources().Find<RenderTexture>(view->sprite.name), showcase->targetTexture);
 }
 

@@ -5,7 +5,9 @@
 
 namespace fp {
 
-bool InGameUpgradesPanel::IsOpen() const { return entity().activeSelf(); }
+bool InGameUpgradesPanel::IsOpen() const {
+    return entity().activeSelf();
+}
 
 void InGameUpgradesPanel::Open() {
     // A second press would pause again over the pause it already holds: harmless, but the

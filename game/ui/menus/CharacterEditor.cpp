@@ -15,7 +15,9 @@
 
 namespace fp {
 
-void CharacterEditor::Show() { entity().SetActive(true); }
+void CharacterEditor::Show() {
+    entity().SetActive(true);
+}
 
 void CharacterEditor::Hide() {
     entity().SetActive(false);
@@ -51,8 +53,8 @@ void CharacterEditor::OnCharacterSelectPressed() {
         if (!slot) continue;
         const int index = static_cast<int>(i);
         if (i < characters.size()) {
-            slot->Show(characters[i].showcaseSprite, MyDataController::IsCharacterPurchased(index), index,
-                       index == current);
+            slot->Show(characters[i].showcaseSprite, MyDataController::IsCharacterPurchased(index),
+                       index, index == current);
             slot->OnPressed.Add(this, &CharacterEditor::HandleOptionTogglePressed);
         } else {
             slot->Hide();
@@ -72,8 +74,8 @@ void CharacterEditor::OnTatooSelectPressed() {
         if (!slot) continue;
         const int index = static_cast<int>(i);
         if (i < tatoos.size()) {
-            slot->Show(tatoos[i].tatooIcon, MyDataController::IsTatooPurchased(index, character), index,
-                       index == current);
+            slot->Show(tatoos[i].tatooIcon, MyDataController::IsTatooPurchased(index, character),
+                       index, index == current);
             slot->OnPressed.Add(this, &CharacterEditor::HandleOptionTogglePressed);
         } else {
             slot->Hide();
@@ -107,8 +109,8 @@ void CharacterEditor::ShowCharacter(int index) {
     }
     ShowOnly(index);
     const bool purchased = MyDataController::IsCharacterPurchased(index);
-    SetOffer(SelectionType::kCharacters, index, index, characters[static_cast<std::size_t>(index)].unlockPrice,
-             purchased);
+    SetOffer(SelectionType::kCharacters, index, index,
+             characters[static_cast<std::size_t>(index)].unlockPrice, purchased);
     if (!purchased) return;
     MyDataController::SetMyCurrentCharacter(index);
     // The owned animal's tattoo becomes what is on show, and so what the button would sell.
@@ -129,7 +131,8 @@ void CharacterEditor::ShowTatoo(int characterIndex, int tatooIndex) {
     }
 }
 
-void CharacterEditor::SetOffer(SelectionType kind, int index, int character, int price, bool owned) {
+void CharacterEditor::SetOffer(SelectionType kind, int index, int character, int price,
+                               bool owned) {
     offer_ = {kind, index, character, price};
     if (Text* label = unlockBtnText.Get()) label->text = kUnlockPrefix + std::to_string(price);
     if (Entity* button = UnlockButton()) button->SetActive(!owned);

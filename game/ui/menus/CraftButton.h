@@ -11,6 +11,7 @@ namespace fp {
 
 class CraftItem;
 class Image;
+class Text;
 
 class CraftButton : public Component {
 public:
@@ -18,6 +19,11 @@ public:
     MagicType magicType = MagicType::kFireball;
     std::vector<Ref<CraftItem>> craftItems;
     Ref<Image> targetImage;  // the crafted spell, tinted white once its items are all found
+    Ref<Text> stateText;     // says what the button does now; may be absent
+
+    static constexpr const char* kReadyText = "CRAFT";
+    static constexpr const char* kCraftedText = "CRAFTED";
+    static constexpr const char* kMissingText = "FIND ALL 3";
 
     static constexpr float kUpdateDelay = 0.2f;  // the items read the store on their own enable
 
@@ -31,6 +37,9 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    void ShowState(bool ready);
 };
 
 }  // namespace fp

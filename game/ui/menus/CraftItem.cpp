@@ -9,7 +9,8 @@ namespace fp {
 void CraftItem::UpdateState() {
     isUnlocked_ = MyDataController::IsCraftItemUnlocked(itemType);
     if (!isUnlocked_) return;
-    for (Image* image : entity().GetComponentsInChildren<Image>(true)) image->SetTint(Color::White());
+    for (Image* image : entity().GetComponentsInChildren<Image>(true))
+        image->SetTint(Color::White());
 }
 
 }  // namespace fp

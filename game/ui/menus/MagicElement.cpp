@@ -13,17 +13,21 @@
 namespace fp {
 
 void MagicElement::OnCreate() {
-    if (Button* button = purchaseButton.Get()) button->onClick.Add(this, &MagicElement::OnPurchasePressed);
+    if (Button* button = purchaseButton.Get())
+        button->onClick.Add(this, &MagicElement::OnPurchasePressed);
 }
 
-void MagicElement::OnEnable() { UpdateUI(); }
+void MagicElement::OnEnable() {
+    UpdateUI();
+}
 
 void MagicElement::UpdateUI() {
     const bool unlocked = MyDataController::IsMagicItemUnlocked(type);
     SetColor(unlocked ? Color::White() : disabledColor);
     const std::int64_t charges = unlocked ? MyDataController::GetMyMagicItem(type) : 0;
     if (Text* text = totalCountText.Get()) text->text = std::to_string(charges);
-    if (Text* text = priceText.Get()) text->text = unlocked ? purchases::PriceText(purchasePrice) : std::string(kLockedText);
+    if (Text* text = priceText.Get())
+        text->text = unlocked ? purchases::PriceText(purchasePrice) : std::string(kLockedText);
     if (Button* button = purchaseButton.Get()) button->SetInteractable(unlocked);
     if (Entity* lock = lockIcon.Get()) lock->SetActive(!unlocked);
 }

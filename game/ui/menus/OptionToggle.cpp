@@ -11,9 +11,11 @@ namespace fp {
 void OptionToggle::AssignMembers() {
     if (hasInit_) return;
     hasInit_ = true;
-    if (Entity* foreground = entity().FindChild("Foreground")) mainImage_ = foreground->GetComponent<Image>();
+    if (Entity* foreground = entity().FindChild("Foreground"))
+        mainImage_ = foreground->GetComponent<Image>();
     if (Entity* lock = entity().FindChild("ico_locked")) lockImage_ = lock->GetComponent<Image>();
-    if (Toggle* toggle = GetComponent<Toggle>()) toggle->onValueChanged.Add(this, &OptionToggle::OnSelfPressed);
+    if (Toggle* toggle = GetComponent<Toggle>())
+        toggle->onValueChanged.Add(this, &OptionToggle::OnSelfPressed);
 }
 
 void OptionToggle::OnSelfPressed(bool isOn) {
@@ -30,6 +32,8 @@ void OptionToggle::Show(const Sprite& sprite, bool isUnlocked, int index, bool i
     myIndex_ = index;
 }
 
-void OptionToggle::Hide() { entity().SetActive(false); }
+void OptionToggle::Hide() {
+    entity().SetActive(false);
+}
 
 }  // namespace fp

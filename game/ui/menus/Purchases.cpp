@@ -12,7 +12,8 @@ SoundManager* Sound() {
 
 void RefuseForPoints() {
     if (SoundManager* sound = Sound()) sound->PlayButtonTapSound();
-    if (GameController* game = GameController::SharedController()) game->AddPopup(kNotEnoughPoints, kOk, [] {});
+    if (GameController* game = GameController::SharedController())
+        game->AddPopup(kNotEnoughPoints, kOk, [] {});
 }
 
 std::string PriceText(std::int64_t price) {
@@ -24,7 +25,8 @@ std::string PriceText(std::int64_t price) {
 std::string GroupedDigits(std::int64_t value) {
     // Built from the unsigned magnitude: negating the smallest int64 would overflow.
     const bool negative = value < 0;
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     std::string digits = std::to_string(magnitude);
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {

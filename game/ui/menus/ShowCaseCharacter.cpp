@@ -31,7 +31,8 @@ void ShowCaseCharacter::AssignMaterial(const Material& material, Vector2 tatooOf
     if (myTatooMat_) return;
     myTatooMat_ = std::make_shared<Material>(material);
     myTatooMat_->mainTextureOffset = tatooOffset;
-    for (SkinnedBodyRenderer* renderer : entity().GetComponentsInChildren<SkinnedBodyRenderer>(true)) {
+    for (SkinnedBodyRenderer* renderer :
+         entity().GetComponentsInChildren<SkinnedBodyRenderer>(true)) {
         Renderer::MaterialList passes = renderer->sharedMaterials();
         // Shared by the model's parts, so one texture change dresses the whole body.
         passes.push_back(myTatooMat_);

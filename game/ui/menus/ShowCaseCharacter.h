@@ -16,7 +16,8 @@ public:
     // Once per model: copies `material` with the model's tattoo offset and adds the copy as one
     // more pass to every skinned renderer under the model.
     void AssignMaterial(const Material& material, Vector2 tatooOffset);
-    void ApplyTatoo(const Material& tatooMat, std::shared_ptr<Texture> tatooTexture, Vector2 tatooOffset);
+    void ApplyTatoo(const Material& tatooMat, std::shared_ptr<Texture> tatooTexture,
+                    Vector2 tatooOffset);
 
     bool hasMaterialBeenAssigned() const { return myTatooMat_ != nullptr; }
     // Null before the first tattoo.

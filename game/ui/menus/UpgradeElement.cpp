@@ -14,10 +14,13 @@
 namespace fp {
 
 void UpgradeElement::OnCreate() {
-    if (Button* button = upgradeButton.Get()) button->onClick.Add(this, &UpgradeElement::OnUpgradePressed);
+    if (Button* button = upgradeButton.Get())
+        button->onClick.Add(this, &UpgradeElement::OnUpgradePressed);
 }
 
-void UpgradeElement::OnEnable() { UpdateUI(); }
+void UpgradeElement::OnEnable() {
+    UpdateUI();
+}
 
 void UpgradeElement::UpdateUI() {
     const float value = MyDataController::GetUpgradeValue(type);

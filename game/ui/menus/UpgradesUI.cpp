@@ -28,7 +28,8 @@ void UpgradesUI::OnDisable() {
 }
 
 void UpgradesUI::UpdateUI() {
-    if (Text* text = totalPointsText.Get()) text->text = purchases::GroupedDigits(MyDataController::GetMyPoints());
+    if (Text* text = totalPointsText.Get())
+        text->text = purchases::GroupedDigits(MyDataController::GetMyPoints());
 }
 
 }  // namespace fp

@@ -26,7 +26,8 @@ protected:
         GameController::ResetProcessState();
         Initializor::ResetProcessState();
         AdsManager::Shared().Reset();
-        RemoteConfigManager::Shared().SetSourcePath(FROSTPAW_CONTENT_DATA_DIR "/remote_config.json");
+        RemoteConfigManager::Shared().SetSourcePath(FROSTPAW_CONTENT_DATA_DIR
+                                                    "/remote_config.json");
         scene.resources().AddTemplate({"Popup", [](Entity& e) { e.AddComponent<Popup>(); }});
         controller = &scene.CreateEntity("Game").AddComponent<GameController>();
         sound = &scene.CreateEntity("Sound").AddComponent<SoundManager>();
@@ -43,7 +44,8 @@ protected:
     std::vector<std::string> PopupMessages() {
         std::vector<std::string> messages;
         for (Popup* popup : scene.FindObjectsOfType<Popup>()) {
-            if (!popup->IsDestroyRequested() && !popup->entity().IsDestroyRequested()) messages.push_back(popup->message());
+            if (!popup->IsDestroyRequested() && !popup->entity().IsDestroyRequested())
+                messages.push_back(popup->message());
         }
         return messages;
     }
@@ -53,7 +55,9 @@ protected:
         ASSERT_FALSE(popups.empty());
         EXPECT_EQ(popups.back()->buttonTitle(), "Ok");
     }
-    Entity& Ui(const std::string& name, Entity* parent = nullptr) { return CreateUiEntity(scene, name, parent); }
+    Entity& Ui(const std::string& name, Entity* parent = nullptr) {
+        return CreateUiEntity(scene, name, parent);
+    }
     int Cue(const std::string& name) { return sound->cueCounts[name]; }
 
     Scene scene;

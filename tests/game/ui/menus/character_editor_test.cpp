@@ -57,7 +57,8 @@ protected:
         }
         for (int i = 0; i < 4; ++i) {
             CharacterEditor::Tatoo tatoo;
-            tatoo.tatooTexture = std::make_shared<Texture>("Tattoo" + std::to_string(i), 4, 4, Color::White());
+            tatoo.tatooTexture =
+                std::make_shared<Texture>("Tattoo" + std::to_string(i), 4, 4, Color::White());
             tatoo.tatooIcon = {"TattooIcon" + std::to_string(i), {64, 64}};
             editor->tatoos.push_back(tatoo);
         }
@@ -67,8 +68,12 @@ protected:
     OptionToggle& Slot(int i) { return *editor->optionToggles[static_cast<std::size_t>(i)]; }
     void Pick(int i) { Slot(i).GetComponent<Toggle>()->SetIsOn(true); }
     bool Locked(int i) { return Slot(i).lockImage()->entity().activeSelf(); }
-    bool ModelShown(int i) { return editor->characters[static_cast<std::size_t>(i)].model->entity().activeSelf(); }
-    const Material* ModelTattoo(int i) { return editor->characters[static_cast<std::size_t>(i)].model->tatooMaterial(); }
+    bool ModelShown(int i) {
+        return editor->characters[static_cast<std::size_t>(i)].model->entity().activeSelf();
+    }
+    const Material* ModelTattoo(int i) {
+        return editor->characters[static_cast<std::size_t>(i)].model->tatooMaterial();
+    }
 
     CharacterEditor* editor = nullptr;
     Button* unlockButton = nullptr;

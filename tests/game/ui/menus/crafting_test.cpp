@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ui/menus/CraftButton.h"
 #include "game/ui/menus/CraftItem.h"
 #include "tests/game/ui/menus/ShopFixture.h"
@@ -26,7 +27,10 @@ protected:
         target = &Ui("Spell", &e).AddComponent<Image>();
         target->SetTint(kLocked);
         craft->targetImage = target;
-        for (CraftItemType type : {CraftItemType::kIceBook, CraftItemType::kIcePotion, CraftItemType::kIceMagicSnow}) {
+        words = &Ui("Words", &e).AddComponent<Text>();
+        craft->stateText = words;
+        for (CraftItemType type :
+             {CraftItemType::kIceBook, CraftItemType::kIcePotion, CraftItemType::kIceMagicSnow}) {
             auto& item = Ui(Name(type), page).AddComponent<CraftItem>();
             item.itemType = type;
             item.entity().AddComponent<Image>().SetTint(kLocked);
@@ -43,6 +47,7 @@ protected:
     Button* button = nullptr;
     Entity* marker = nullptr;
     Image* target = nullptr;
+    Text* words = nullptr;
 };
 
 TEST_F(CraftingTest, TheButtonIsReadyOnlyWithAllItemsAndTheSpellNotYetCrafted) {
@@ -52,22 +57,26 @@ TEST_F(CraftingTest, TheButtonIsReadyOnlyWithAllItemsAndTheSpellNotYetCrafted) {
         bool crafted;
         bool ready;
         bool targetWhite;
+        const char* words;
     } cases[] = {
-        {"nothing found", 0, false, false, false},
-        {"one item missing", 2, false, false, false},
-        {"all found", 3, false, true, true},
-        {"all found, already crafted", 3, true, false, true},
+        {"nothing found", 0, false, false, false, "FIND ALL 3"},
+        {"one item missing", 2, false, false, false, "FIND ALL 3"},
+        {"all found", 3, false, true, true, "CRAFT"},
+        {"all found, already crafted", 3, true, false, true, "CRAFTED"},
     };
     for (const auto& c : cases) {
         store().DeleteAll();
         page->SetActive(false);
         target->SetTint(kLocked);
-        for (int i = 0; i < c.found; ++i) MyDataController::UnlockCraftItem(craft->craftItems[static_cast<std::size_t>(i)]->itemType);
+        for (int i = 0; i < c.found; ++i)
+            MyDataController::UnlockCraftItem(
+                craft->craftItems[static_cast<std::size_t>(i)]->itemType);
         if (c.crafted) MyDataController::UnlockMagicItem(MagicType::kIceBall);
         Open();
         EXPECT_EQ(button->interactable(), c.ready) << c.name;
         EXPECT_EQ(marker->activeSelf(), c.ready) << c.name;
         EXPECT_EQ(target->tint() == Color::White(), c.targetWhite) << c.name;
+        EXPECT_EQ(words->text, c.words) << c.name;
         for (int i = 0; i < 3; ++i) {
             const CraftItem& item = *craft->craftItems[static_cast<std::size_t>(i)];
             EXPECT_EQ(item.IsUnlocked(), i < c.found) << c.name;
@@ -83,6 +92,7 @@ TEST_F(CraftingTest, CraftingUnlocksTheSpellOnce) {
     EXPECT_TRUE(MyDataController::IsMagicItemUnlocked(MagicType::kIceBall));
     EXPECT_FALSE(button->interactable());
     EXPECT_FALSE(marker->activeSelf());
+    EXPECT_EQ(words->text, "CRAFTED");
     EXPECT_EQ(Cue("craft"), 1);
     button->Click();
     EXPECT_EQ(Cue("craft"), 1);

@@ -56,7 +56,11 @@ TEST_F(StoredUpgradeTest, AnEditedValueReadsWithinRange) {
     const struct {
         float stored;
         float read;
-    } cases[] = {{-4, 0}, {0.5f, 0.5f}, {0.995f, 0.99f}, {40, 0.99f}, {std::numeric_limits<float>::infinity(), 0.99f}};
+    } cases[] = {{-4, 0},
+                 {0.5f, 0.5f},
+                 {0.995f, 0.99f},
+                 {40, 0.99f},
+                 {std::numeric_limits<float>::infinity(), 0.99f}};
     for (const auto& c : cases) {
         store().SetFloat("upgradeItem_kAttack", c.stored);
         EXPECT_EQ(MyDataController::GetUpgradeValue(UpgradeType::kAttack), c.read) << c.stored;
@@ -143,14 +147,16 @@ TEST_F(UpgradeRowTest, AnEditedStoreNeitherGivesPointsNorLowersTheUpgrade) {
         float stored;
         std::int64_t pointsAfter;
         float valueAfter;
-    } cases[] = {{0.995f, 1000, 0.99f}, {5.0f, 1000, 0.99f}, {3.0e9f, 1000, 0.99f}, {-2.0f, 900, 0.1f}};
+    } cases[] = {
+        {0.995f, 1000, 0.99f}, {5.0f, 1000, 0.99f}, {3.0e9f, 1000, 0.99f}, {-2.0f, 900, 0.1f}};
     for (const auto& c : cases) {
         store().SetFloat("upgradeItem_kStrength", c.stored);
         VellPrefs::SetLong("myTotalPoints", 1000);
         Open();
         button->Click();
         EXPECT_EQ(MyDataController::GetMyPoints(), c.pointsAfter) << c.stored;
-        EXPECT_EQ(MyDataController::GetUpgradeValue(UpgradeType::kStrength), c.valueAfter) << c.stored;
+        EXPECT_EQ(MyDataController::GetUpgradeValue(UpgradeType::kStrength), c.valueAfter)
+            << c.stored;
     }
 }
 
@@ -218,7 +224,11 @@ TEST(GroupedDigitsTest, GroupsOfThree) {
     const struct {
         std::int64_t value;
         const char* text;
-    } cases[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {102300, "102,300"}, {-1234567, "-1,234,567"},
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {102300, "102,300"},
+                 {-1234567, "-1,234,567"},
                  {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}};
     for (const auto& c : cases) EXPECT_EQ(purchases::GroupedDigits(c.value), c.text);
 }
