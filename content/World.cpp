@@ -4,8 +4,11 @@
 #include "content/Sprites.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudIcons.h"
+#include "content/menus/InGameUpgrades.h"
 #include "content/menus/MenuStyle.h"
 #include "content/menus/PopupLook.h"
+#include "content/menus/Showcase.h"
+#include "content/menus/ShopPages.h"
 #include "content/bodies/Bodies.h"
 #include "content/companions/Companions.h"
 #include "content/creatures/Wildlife.h"
@@ -68,17 +71,13 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     Entity& hud = CreateUiEntity(scene, "GameHUD", &canvas);
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
     controller.joystick = Ref<MovementJoystick>(BuildGameHud(hud));
+    menus::BuildInGameUpgrades(hud);
     hud.SetActive(false);
     controller.settingsUI = Ref<SettingsUI>(
         scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
-    controller.getPointsUI = Ref<GetPointsUI>(
-        scene.CreateEntity("GetPoints", &canvas.transform()).AddComponent<GetPointsUI>());
-    controller.characterEditor = Ref<CharacterEditor>(
-        scene.CreateEntity("CharacterEditor", &canvas.transform()).AddComponent<CharacterEditor>());
-    controller.mainUI->characterEditor = controller.characterEditor;
+    controller.getPointsUI =
+        Ref<GetPointsUI>(*menu.FindChild("Pages/Points")->GetComponent<GetPointsUI>());
     BuildAdPanel(canvas);
-    for (auto& texture : TattooTextures()) controller.characterEditor->tatoos.push_back({texture});
-    controller.characterEditor->tatooMat = TattooMaterial();
 
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
@@ -102,7 +101,8 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
 
     controller.playerTemplate = PlayerTemplate();
     controller.characters = CharacterTemplates();
-    controller.characterEditor->characters.resize(controller.characters.size());
+    controller.characterEditor = Ref<CharacterEditor>(menus::AddShopPages(canvas, menu, controller.characters));
+    controller.mainUI->characterEditor = controller.characterEditor;
     controller.tamedCharacters = RidingTemplates();
     controller.tamedAnimalTemplates = TamedAnimalTemplates();
     controller.mateTemplate = MateTemplate();
@@ -139,6 +139,7 @@ void BuildWorld(Scene& scene) {
     camera.transform().SetPosition(terrain.GroundPoint(valley.x - 30, valley.y - 45) + Vector3{0, 14, 0});
     camera.transform().LookAt(terrain.GroundPoint(valley.x, valley.y) + Vector3{0, 2, 0});
     auto& lens = camera.AddComponent<Camera>();
+    lens.cullingMask &= ~(LayerMask{1} << menus::kShowcaseLayer);
     lens.farClip = 900;
     camera.AddComponent<AudioListener>();
     // The rig: behind and above the animal in play; a loop round it for the opening flight,

@@ -6,6 +6,7 @@
 
 #include "content/hud/HudIcons.h"
 #include "content/menus/MenuStyle.h"
+#include "content/menus/PointsPage.h"
 #include "content/menus/NameKeyboard.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -175,10 +176,9 @@ Entity& BuildMenu(Entity& canvas) {
     }
     Entity& play = *pages.FindChild("Play");
     BuildPlayPage(play, ui);
-    // The other pages get their content from their builders (content/menus/): the character
-    // editor page fills Pages/Animal, UpgradesPage fills Pages/Upgrades, CraftingPage fills
-    // Pages/Crafting; the points and settings pages fill Pages/Points and Pages/Settings. Each
-    // builder is called here with its page entity once it exists.
+    BuildPointsPage(*pages.FindChild("Points"));
+    // The animal, upgrades and crafting tabs open full-screen pages of their own (ShopPages).
+    // The settings page fills Pages/Settings; its builder is called here.
 
     Button& start = LabelledButton(menu, "PlayButton", "Start game", kBottomRight, {-200, 62},
                                    {320, 88}, kGo, 40);

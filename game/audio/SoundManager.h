@@ -43,6 +43,10 @@ public:
     }
     void PlayTamingSound() { ++cueCounts["taming"]; }
     void PlayAnimalMountSound() { ++cueCounts["animalMount"]; }
+    // Menu purchases.
+    void PlayUpgradeSound() { ++cueCounts["upgrade"]; }
+    void PlayMagicPurchaseSound() { ++cueCounts["magicPurchase"]; }
+    void PlayCraftSound() { ++cueCounts["craft"]; }
     bool IsDay() const { return isDay_; }
     void SetIsDay(bool day) { isDay_ = day; }
 

@@ -1,6 +1,7 @@
 #include "game/gameflow/MyDataController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/Preferences.h"
 #include "game/gameflow/PlayerName.h"
@@ -92,7 +93,7 @@ void MyDataController::IncrementPoints(int points) {
     VellPrefs::SetLong("myTotalPoints", GetMyPoints() + points);
 }
 
-void MyDataController::DecrementPoints(int points) {
+void MyDataController::DecrementPoints(std::int64_t points) {
     VellPrefs::SetLong("myTotalPoints", std::max<std::int64_t>(0, GetMyPoints() - points));
 }
 
@@ -114,17 +115,22 @@ void MyDataController::UnlockMagicItem(MagicType type) {
 }
 
 float MyDataController::GetUpgradeValue(UpgradeType type) {
-    return Preferences::Shared().GetFloat(UpgradeKey(type), 0.0f);
+    // The stored float is editable: out of range it would make prices loop or overflow, and one
+    // just above the cap would step the upgrade down.
+    float stored = Preferences::Shared().GetFloat(UpgradeKey(type), 0.0f);
+    if (std::isnan(stored)) return 0.0f;
+    return std::clamp(stored, 0.0f, kMaxUpgradeValue);
 }
 
 void MyDataController::IncrementUpgradeValue(UpgradeType type) {
-    float next = std::min(GetUpgradeValue(type) + 0.1f, 0.99f);
+    float next = std::min(GetUpgradeValue(type) + 0.1f, kMaxUpgradeValue);
     PreferenceStore& store = Preferences::Shared();
     store.SetFloat(UpgradeKey(type), next);
     store.Save();
 }
 
-bool MyDataController::IsCharacterPurchased(int index) { return Flag(CharacterKey(index)); }
+// The first animal and each animal's first tattoo are what a new player starts with.
+bool MyDataController::IsCharacterPurchased(int index) { return index == 0 || Flag(CharacterKey(index)); }
 void MyDataController::PurchaseCharacter(int index) { VellPrefs::SetInt(CharacterKey(index), kMarker12); }
 int MyDataController::GetMyCurrentCharacter() { return VellPrefs::GetInt("myCurrentCharacter"); }
 void MyDataController::SetMyCurrentCharacter(int index) {
@@ -132,7 +138,7 @@ void MyDataController::SetMyCurrentCharacter(int index) {
 }
 
 bool MyDataController::IsTatooPurchased(int tatooIndex, int characterIndex) {
-    return Flag(TatooKey(tatooIndex, characterIndex));
+    return tatooIndex == 0 || Flag(TatooKey(tatooIndex, characterIndex));
 }
 void MyDataController::PurchaseTatoo(int tatooIndex, int characterIndex) {
     VellPrefs::SetInt(TatooKey(tatooIndex, characterIndex), kMarker22);

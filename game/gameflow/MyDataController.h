@@ -30,7 +30,7 @@ public:
     static std::int64_t GetMyPoints();
     static void IncrementPoints(int points);
     // Never leaves the total below 0.
-    static void DecrementPoints(int points);
+    static void DecrementPoints(std::int64_t points);
 
     static std::int64_t GetMyMagicItem(MagicType type);
     static void IncrementMyMagicItem(MagicType type, int valToAdd);
@@ -38,11 +38,13 @@ public:
     static bool IsMagicItemUnlocked(MagicType type);
     static void UnlockMagicItem(MagicType type);
 
-    // 0 to 0.99.
+    static constexpr float kMaxUpgradeValue = 0.99f;
+    // 0 to 0.99, whatever is stored (NaN reads as 0).
     static float GetUpgradeValue(UpgradeType type);
     // Adds 0.1 (single precision), capped at 0.99.
     static void IncrementUpgradeValue(UpgradeType type);
 
+    // Character 0 and tattoo 0 of every character count as purchased.
     static bool IsCharacterPurchased(int index);
     static void PurchaseCharacter(int index);
     static int GetMyCurrentCharacter();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
@@ -47,9 +48,14 @@ void GetPointsUI::OnShared(const ShareResult& result) {
 
 void GetPointsUI::OnEnable() {
     if (freePanelObj) {
-        Vector3 at = freePanelObj->transform().localPosition();
-        at.x = -205;
-        freePanelObj->transform().SetLocalPosition(at);
+        // An interface panel stands where its rect says; anything else by its transform.
+        if (auto* rect = freePanelObj->GetComponent<RectTransform>()) {
+            rect->anchoredPosition.x = -205;
+        } else {
+            Vector3 at = freePanelObj->transform().localPosition();
+            at.x = -205;
+            freePanelObj->transform().SetLocalPosition(at);
+        }
     }
     if (watchVideoRewardText) {
         watchVideoRewardText->text = std::to_string(watchVideoRewardAmount) + " AP";
