@@ -29,6 +29,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
 #include "game/creatures/EnemyGenerator.h"
+#include "game/creatures/HealthBarCanvas.h"
 #include "game/creatures/LocalEnemyGenerator.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PlayerInitializor.h"
@@ -66,6 +67,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     Entity& hud = CreateUiEntity(scene, "GameHUD", &canvas);
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
     controller.joystick = Ref<MovementJoystick>(BuildGameHud(hud));
+    HealthBarCanvas::CreateUnder(hud);
     hud.SetActive(false);
     controller.settingsUI = Ref<SettingsUI>(
         scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
