@@ -35,6 +35,8 @@ HealthBar& HealthBarFollower::CreateFor(Transform& head, Vector3 offset) {
     Entity& fill = CreateUiEntity(scene, "Fill", &root);
     fill.GetComponent<RectTransform>()->Stretch();
     auto& fillImage = fill.AddComponent<Image>();
+    // A simple image ignores its fill amount and would stay full whatever the health.
+    fillImage.type = Image::Type::kFilled;
     fillImage.fillMethod = Image::FillMethod::kHorizontal;
     fillImage.raycastTarget = false;
 

@@ -62,6 +62,16 @@ TEST_F(CreatureBarTest, DrawnBelowTheHudAndOnlyWhileItShows) {
     EXPECT_EQ(std::find(menus.begin(), menus.end(), bar->GetComponent<Image>()), menus.end());
 }
 
+TEST_F(CreatureBarTest, ADamagedBarShowsOnlyItsShareOfHealth) {
+    bar->Init(80);
+    bar->ReduceHealth(20);
+    const Image* fill = bar->progressImage.Get();
+    ASSERT_NE(fill, nullptr);
+    // The renderer draws the fill amount of filled images only.
+    EXPECT_EQ(fill->type, Image::Type::kFilled);
+    EXPECT_FLOAT_EQ(fill->fillAmount(), 0.75f);
+}
+
 TEST_F(CreatureBarTest, ShrinksWithDistanceAndHidesOffScreenBehindAndFarAway) {
     struct Case {
         const char* what;
