@@ -35,6 +35,7 @@
 #include "game/audio/SoundManager.h"
 #include "game/creatures/AmbushController.h"
 #include "game/creatures/EnemyGenerator.h"
+#include "game/creatures/HealthBarCanvas.h"
 #include "game/creatures/LocalEnemyGenerator.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/PlayerInitializor.h"
@@ -72,6 +73,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
     controller.joystick = Ref<MovementJoystick>(BuildGameHud(hud));
     menus::BuildInGameUpgrades(hud);
+    HealthBarCanvas::CreateUnder(hud);
     hud.SetActive(false);
     controller.settingsUI = Ref<SettingsUI>(
         scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());

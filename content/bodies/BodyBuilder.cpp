@@ -12,12 +12,6 @@ namespace fp::content {
 
 namespace {
 
-std::shared_ptr<Material> LitMaterial(std::string name, Color color) {
-    auto material = std::make_shared<Material>(std::move(name), ShaderKind::kLit);
-    material->color = color;
-    return material;
-}
-
 std::string LastName(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -25,8 +19,12 @@ std::string LastName(const std::string& path) {
 
 }  // namespace
 
-BodyBuilder::BodyBuilder(Entity& model, const Rig& rig, const std::string& bodyName, Color furColor)
-    : model_(model), bodyName_(bodyName), furColor_(furColor) {
+BodyBuilder::BodyBuilder(Entity& model, const Rig& rig, const std::string& bodyName, Color furColor,
+                         std::shared_ptr<BodyKit> kit)
+    : model_(model),
+      bodyName_(bodyName),
+      furColor_(furColor),
+      kit_(kit ? std::move(kit) : std::make_shared<BodyKit>()) {
     Scene& scene = model.scene();
     for (const Bone& bone : rig.bones()) {
         const auto slash = bone.path.rfind('/');
@@ -58,12 +56,11 @@ SkinnedBodyRenderer& BodyBuilder::EnsureRenderer(Layer layer) {
     Entity& holder = model_.scene().CreateEntity(name, &model_.transform());
     auto& renderer = holder.AddComponent<SkinnedBodyRenderer>();
     if (layer == Layer::kFur) {
-        renderer.SetSharedMaterial(LitMaterial(bodyName_ + "Fur", furColor_));
+        renderer.SetSharedMaterial(kit_->LitMaterial(bodyName_ + "Fur", furColor_));
     } else if (layer == Layer::kDetail) {
-        if (!detailMaterial_) detailMaterial_ = LitMaterial(bodyName_ + "Details", Color::White());
-        renderer.SetSharedMaterial(detailMaterial_);
+        renderer.SetSharedMaterial(kit_->LitMaterial(bodyName_ + "Details", Color::White()));
     } else {
-        renderer.SetSharedMaterial(LitMaterial(bodyName_ + "Rider", Color::White()));
+        renderer.SetSharedMaterial(kit_->LitMaterial(bodyName_ + "Rider", Color::White()));
     }
     *slot = &renderer;
     return renderer;
@@ -72,7 +69,11 @@ SkinnedBodyRenderer& BodyBuilder::EnsureRenderer(Layer layer) {
 void BodyBuilder::Attach(const std::string& bonePath, Layer layer, const PartMesh& mesh) {
     if (mesh.Empty()) return;
     const std::string name = bodyName_ + "/" + (bonePath.empty() ? "Model" : LastName(bonePath));
-    EnsureRenderer(layer).AddPart(BoneOf(bonePath), mesh.Build(name));
+    EnsureRenderer(layer).AddPart(BoneOf(bonePath), NextMesh(name, mesh));
+}
+
+std::shared_ptr<Mesh> BodyBuilder::NextMesh(const std::string& name, const PartMesh& mesh) {
+    return kit_->PartAt(nextPart_++, name, [&] { return mesh.Build(name); });
 }
 
 Transform& BodyBuilder::Marker(const std::string& bonePath, const std::string& name, Vector3 localPosition) {
@@ -83,9 +84,9 @@ Transform& BodyBuilder::Marker(const std::string& bonePath, const std::string& n
 
 Entity& BodyBuilder::Prop(const std::string& bonePath, const std::string& name, const PartMesh& mesh) {
     Entity& prop = model_.scene().CreateEntity(name, &BoneOf(bonePath));
-    prop.AddComponent<MeshFilter>().mesh = mesh.Build(bodyName_ + "/" + name);
-    if (!detailMaterial_) detailMaterial_ = LitMaterial(bodyName_ + "Details", Color::White());
-    prop.AddComponent<MeshRenderer>().SetSharedMaterial(detailMaterial_);
+    prop.AddComponent<MeshFilter>().mesh = NextMesh(bodyName_ + "/" + name, mesh);
+    prop.AddComponent<MeshRenderer>().SetSharedMaterial(
+        kit_->LitMaterial(bodyName_ + "Details", Color::White()));
     return prop;
 }
 

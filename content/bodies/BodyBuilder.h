@@ -2,12 +2,13 @@
 // Turns a rig and its part meshes into entities under a model: one entity per bone, and the
 // renderers that draw the parts. The fur is drawn in the body's colour (its vertex colours only
 // darken it: nose, paws); details (eyes, fangs, horns) and the rider's figure carry their own
-// colours in their vertices.
+// colours in their vertices. Bodies built with one kit share its meshes and materials.
 #include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "content/bodies/BodyKit.h"
 #include "content/bodies/PartMesh.h"
 #include "content/bodies/Rig.h"
 #include "engine/core/Entity.h"
@@ -24,8 +25,9 @@ class BodyBuilder {
 public:
     enum class Layer { kFur, kDetail, kRider };
 
-    // Builds the rig's bones under `model` at once.
-    BodyBuilder(Entity& model, const Rig& rig, const std::string& bodyName, Color furColor);
+    // Builds the rig's bones under `model` at once. Without a kit the body has its own meshes.
+    BodyBuilder(Entity& model, const Rig& rig, const std::string& bodyName, Color furColor,
+                std::shared_ptr<BodyKit> kit = nullptr);
 
     // A bone of the rig; the model itself for "".
     Transform& BoneOf(const std::string& path) const;
@@ -42,6 +44,7 @@ public:
 
 private:
     SkinnedBodyRenderer& EnsureRenderer(Layer layer);
+    std::shared_ptr<Mesh> NextMesh(const std::string& name, const PartMesh& mesh);
 
     Entity& model_;
     std::string bodyName_;
@@ -50,7 +53,8 @@ private:
     SkinnedBodyRenderer* fur_ = nullptr;
     SkinnedBodyRenderer* detail_ = nullptr;
     SkinnedBodyRenderer* rider_ = nullptr;
-    std::shared_ptr<Material> detailMaterial_;
+    std::shared_ptr<BodyKit> kit_;
+    std::size_t nextPart_ = 0;
 };
 
 }  // namespace fp::content

@@ -114,8 +114,9 @@ void Author(EnemyActions& a, const SpeciesRecipe& r, LayerMask ground) {
 }
 
 Template MakeTemplate(const SpeciesRecipe& r, Controller controller,
-                      std::shared_ptr<const Voices> voices, bool placedDirectly) {
-    return {r.name, [r, controller, voices, placedDirectly](Entity& root) {
+                      std::shared_ptr<const Voices> voices, std::shared_ptr<BodyKit> body,
+                      bool placedDirectly) {
+    return {r.name, [r, controller, voices, body, placedDirectly](Entity& root) {
                 Scene& scene = root.scene();
                 root.SetLayer(scene.layers().NameToLayer(EnemyActions::kOriginalEnemyLayerName));
                 root.AddComponent<Rigidbody>().SetMass(r.stats.mass);
@@ -135,7 +136,7 @@ Template MakeTemplate(const SpeciesRecipe& r, Controller controller,
                 animator.SetController(controller);
                 model.AddComponent<AnimatorEvents>();
                 const Rig rig = SpeciesRig(r);
-                BodyBuilder builder(model, rig, r.name, r.colour);
+                BodyBuilder builder(model, rig, r.name, r.colour, body);
                 Dress(builder, r);
                 actions.model = Ref<Entity>(model);
                 actions.healthBar = Ref<HealthBar>(
@@ -159,8 +160,10 @@ WildlifeTemplates BuildWildlifeTemplates(const std::vector<SpeciesRecipe>& speci
         auto voices = std::make_shared<Voices>(Voices{
             Cries(r.name + "/AttackBegin", r.voices.attackBegin),
             Cries(r.name + "/Attack", r.voices.attack), Cries(r.name + "/Death", r.voices.death)});
-        templates.pooled.push_back(MakeTemplate(r, controller, voices, false));
-        templates.placed.push_back(MakeTemplate(r, controller, voices, true));
+        // Every creature of a species, pooled or placed, draws from one set of part meshes.
+        auto body = std::make_shared<BodyKit>();
+        templates.pooled.push_back(MakeTemplate(r, controller, voices, body, false));
+        templates.placed.push_back(MakeTemplate(r, controller, voices, body, true));
     }
     return templates;
 }

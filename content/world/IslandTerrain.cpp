@@ -8,6 +8,9 @@
 namespace fp::content {
 namespace {
 
+// How far the lake's banks stand above its surface at the least.
+constexpr float kBankHeight = 1.2f;
+
 std::uint32_t Hash(std::int32_t x, std::int32_t z, std::uint64_t seed) {
     std::uint64_t h = seed * 0x9E3779B97F4A7C15ULL;
     h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) * 0xC2B2AE3D27D4EB4FULL;
@@ -108,6 +111,13 @@ float IslandTerrain::Generate(float x, float z) const {
     float lakeDistance = Vector2::Distance(p, L.lakeCentre);
     float lake = 1 - Falloff(lakeDistance, L.lakeRadius * 0.55f, L.lakeRadius);
     height = math::Lerp(height, L.lakeLevel - 5, lake);
+    // Water cannot stand above the land around it: low land about the lake rises to a bank over
+    // its surface, so the shore climbs out of the water well inside the lake's square surface,
+    // whose edges would otherwise stand out of the ground as a step (the river cuts through).
+    float bankRise = 1 - Falloff(lakeDistance, L.lakeRadius * 0.75f, L.lakeRadius);
+    float bankFloor = math::Lerp(L.lakeLevel + kBankHeight, L.lakeLevel - 5, bankRise);
+    float bankReach = 1 - Falloff(lakeDistance, L.lakeRadius * 1.7f, L.lakeRadius * 2.2f);
+    height = math::Lerp(height, std::max(height, bankFloor), bankReach);
     float river = 1 - Falloff(DistanceToRiver(p), L.riverWidth * 0.5f, L.riverWidth * 1.6f);
     if (lakeDistance > L.lakeRadius * 0.5f) {
         // The river bed slopes from the lake's depth down to the sea's.

@@ -43,11 +43,12 @@ public:
     Vector3 GroundPoint(float x, float z) const { return {x, HeightAt(x, z), z}; }
     // True where water covers the ground (the lake, the river and the sea).
     bool IsUnderWater(float x, float z) const;
+    // How far a point is from the river's centre line.
+    float DistanceToRiver(Vector2 p) const;
 
 private:
     float Generate(float x, float z) const;
     float Noise(float x, float z) const;
-    float DistanceToRiver(Vector2 p) const;
 
     IslandLayout layout_;
     std::uint64_t seed_;

@@ -1,11 +1,14 @@
 #include "game/creatures/HealthBarFollower.h"
 
+#include <algorithm>
+
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/creatures/HealthBarCanvas.h"
 #include "game/ui/hud/HealthBar.h"
 
 namespace fp {
@@ -13,26 +16,27 @@ namespace fp {
 namespace {
 
 constexpr Vector2 kBarSize{56, 7};  // layout units
+// How far past the screen's edges (in screen widths) a bar still shows, so it slides out.
+constexpr float kEdgeMargin = 0.05f;
 
 }  // namespace
 
 HealthBar& HealthBarFollower::CreateFor(Transform& head, Vector3 offset) {
     Scene& scene = head.scene();
-    Canvas* canvas = FindFirstCanvas(scene);
+    HealthBarCanvas* canvas = scene.FindObjectOfType<HealthBarCanvas>(true);
     Entity& root = CreateUiEntity(scene, "HealthBar", canvas ? &canvas->entity() : nullptr);
-    // Under every other widget: the bars belong to the world, and the menu, the HUD and its
-    // popups must cover them.
-    if (canvas) root.transform().SetAsFirstSibling();
     auto* rect = root.GetComponent<RectTransform>();
     rect->SetAnchors({0, 0}, {0, 0});
     rect->sizeDelta = kBarSize;
     auto& backing = root.AddComponent<Image>();
     backing.color = Color{0.1f, 0.1f, 0.1f, 0.75f};
-    backing.raycastTarget = false;
+    backing.raycastTarget = false;  // touches go to the world and the HUD
 
     Entity& fill = CreateUiEntity(scene, "Fill", &root);
     fill.GetComponent<RectTransform>()->Stretch();
     auto& fillImage = fill.AddComponent<Image>();
+    // A simple image ignores its fill amount and would stay full whatever the health.
+    fillImage.type = Image::Type::kFilled;
     fillImage.fillMethod = Image::FillMethod::kHorizontal;
     fillImage.raycastTarget = false;
 
@@ -51,11 +55,17 @@ void HealthBarFollower::OnLateFrame() {
         return;
     }
     bool show = target->entity().activeInHierarchy();
+    float scale = 1;
     Vector3 viewport;
     const Camera* camera = MainCamera();
     if (show && camera) {
-        viewport = camera->WorldToViewportPoint(target->position() + offset);
-        show = viewport.z > 0;
+        const Vector3 point = target->position() + offset;
+        viewport = camera->WorldToViewportPoint(point);
+        const float distance = Vector3::Distance(point, camera->transform().position());
+        show = viewport.z > 0 && distance <= kMaxDistance && viewport.x >= -kEdgeMargin &&
+               viewport.x <= 1 + kEdgeMargin && viewport.y >= -kEdgeMargin &&
+               viewport.y <= 1 + kEdgeMargin;
+        scale = std::min(1.0f, kFullSizeDistance / std::max(distance, 1e-3f));
     }
     if (show) {
         if (!rect_) rect_ = Ref<RectTransform>(GetComponent<RectTransform>());
@@ -67,7 +77,7 @@ void HealthBarFollower::OnLateFrame() {
         }
     }
     isShown_ = show;
-    transform().SetLocalScale(show ? Vector3::One() : Vector3::Zero());
+    transform().SetLocalScale(show ? Vector3::One() * scale : Vector3::Zero());
 }
 
 const Camera* HealthBarFollower::MainCamera() {

@@ -319,6 +319,10 @@ void PlayerActions::OnPhysicsTick() {
         Vector3 velocity = transform().forward() * movingVec.y;
         velocity.y = myRigidbody->velocity().y;
         myRigidbody->SetVelocity(velocity);
+    } else if (!isInAir && (myState == PlayerState::kIdle || myState == PlayerState::kEating)) {
+        // Let go of, the animal stands where it is: the ground's friction alone let it slide on
+        // for metres after a run, off the kill it had stopped to eat.
+        myRigidbody->SetVelocity({0, myRigidbody->velocity().y, 0});
     }
     // The glide after high flight: the lift slows the fall until the next contact.
     if (isInAir && !isHighFlying && canHighFly) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "content/World.h"
+#include "content/creatures/Wildlife.h"
 #include "content/training/TrainingDummy.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/creatures/EnemyActions.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/player/PlayerActions.h"
@@ -162,6 +164,47 @@ TEST_F(CombatTest, TheDummyFallsAtZeroIsEatenAndStandsUpAgain) {
     EXPECT_EQ(dummy->health, dummy->maxHealth);
     hud->OnAttackPressed();
     EXPECT_EQ(dummy->hitCount, 3);
+}
+
+// A creature killed while it leans on the animal: its body turns into the eat zone where the
+// animal already stands, and that must count as walking into it.
+TEST_F(CombatTest, AKillTouchingTheAnimalShowsTheEatButtonAndIsEaten) {
+    StartGame();
+    static const auto species = WildlifeSpecies();
+    static const WildlifeTemplates templates = BuildWildlifeTemplates(species);
+    std::size_t deer = 0;
+    while (deer < species.size() && species[deer].name != "Deer") ++deer;
+    ASSERT_LT(deer, species.size());
+    FaceDummy();
+    dummy->entity().SetActive(false);
+    const Vector3 ahead = player->transform().position() + Vector3{0, 0, 1.2f};
+    Entity& prey = scene.Instantiate(templates.placed[deer],
+                                     IslandWorld::Terrain().GroundPoint(ahead.x, ahead.z),
+                                     Quaternion::Euler({0, 90, 0}));
+    auto* creature = prey.GetComponent<EnemyActions>();
+    creature->speed = 0;  // stays where it leans
+    bool eatButton = false;
+    hub->OnShowEatButton.Add([&](bool show) { eatButton = show; });
+    scene.Advance(1.5f);
+    // The animal presses on, as a player holding the stick forward does.
+    auto* body = player->GetComponent<Rigidbody>();
+    auto pressOn = [&](int steps) {
+        for (int i = 0; i < steps; ++i) {
+            body->SetVelocity({0, body->velocity().y, 2});
+            scene.Step(1);
+        }
+    };
+    pressOn(30);
+    ASSERT_TRUE(creature->IsAlive());
+    ASSERT_LT(Vector3::Distance(prey.transform().position(), player->transform().position()), 2.5f)
+        << "the creature leans on the animal when it dies";
+
+    creature->ApplyDamage(creature->maxHealth);
+    body->SetVelocity(Vector3::Zero());
+    scene.Step(5);
+    ASSERT_FALSE(creature->IsAlive());
+    EXPECT_TRUE(eatButton) << "the kill is something to eat";
+    EXPECT_EQ(coordinator->enemyToEat.Get(), &prey);
 }
 
 int EntitiesBelow(const Transform& t) {

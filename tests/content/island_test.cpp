@@ -86,6 +86,37 @@ TEST_F(IslandSceneTest, NoGroundBelowTheLakeLevelNearTheLakeIsLeftDry) {
     }
 }
 
+// Walking in from any side, the ground meets the water's surface without a step: a square
+// surface over low land stands out of it as a wall the animal cannot climb. The river, which
+// cuts through the banks, is left out.
+TEST_F(IslandSceneTest, TheLakeIsReachedFromEverySideWithoutAStep) {
+    const IslandTerrain& terrain = IslandWorld::Terrain();
+    const IslandLayout& L = terrain.layout();
+    const LayerMask solid = scene.layers().GetMask({"Terrain", "Water"});
+    constexpr float kStride = 0.5f, kMaxRise = 0.5f;
+    for (float angle = 0; angle < 360; angle += 5) {
+        const Vector2 way{std::sin(angle * math::kDeg2Rad), std::cos(angle * math::kDeg2Rad)};
+        float last = 0;
+        bool started = false;
+        for (float r = L.lakeRadius * 1.8f; r >= L.lakeRadius * 0.5f; r -= kStride) {
+            const Vector2 p = L.lakeCentre + way * r;
+            if (terrain.DistanceToRiver(p) < L.riverWidth * 1.6f) {
+                started = false;
+                continue;
+            }
+            RaycastHit hit;
+            ASSERT_TRUE(
+                PhysicsWorld::Of(scene).Raycast({p.x, 80, p.y}, Vector3::Down(), hit, 160, solid));
+            if (started) {
+                ASSERT_LT(hit.point.y - last, kMaxRise)
+                    << "a step at " << p.x << ", " << p.y << " onto " << hit.entity->name();
+            }
+            last = hit.point.y;
+            started = true;
+        }
+    }
+}
+
 TEST_F(IslandSceneTest, WaterAndLavaAreTaggedSolidSurfacesAtTheirLevels) {
     const IslandLayout& L = IslandWorld::Terrain().layout();
     RaycastHit hit;

@@ -18,6 +18,8 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/SkinnedBodyRenderer.h"
 #include "game/creatures/EnemyActions.h"
 #include "game/creatures/EnemyController.h"
@@ -171,6 +173,42 @@ TEST_F(WildlifeTest, EveryTemplateBuildsTheCreatureItsBehaviourNeeds) {
             EXPECT_NE(ModelOf(root).GetComponent<Animator>(), nullptr);
             EXPECT_NE(ModelOf(root).GetComponent<AnimatorEvents>(), nullptr);
             EXPECT_FALSE(ModelOf(root).GetComponentsInChildren<SkinnedBodyRenderer>().empty());
+        }
+    }
+}
+
+// The renderer merges only parts drawn from one mesh with one material into an instanced run,
+// so every creature of a species must draw from the same ones, and no two species alike.
+TEST_F(WildlifeTest, CreaturesOfASpeciesShareTheirPartMeshesAndMaterialsWithNoOtherSpecies) {
+    struct Look {
+        std::vector<const Mesh*> meshes;
+        std::vector<const Material*> materials;
+    };
+    auto lookOf = [](Entity& root) {
+        Look look;
+        for (SkinnedBodyRenderer* r : ModelOf(root).GetComponentsInChildren<SkinnedBodyRenderer>()) {
+            look.materials.push_back(r->sharedMaterial().get());
+            for (const auto& part : r->parts()) look.meshes.push_back(part.mesh.get());
+        }
+        return look;
+    };
+    std::set<const Mesh*> seenMeshes;
+    std::set<const Material*> seenMaterials;
+    for (const SpeciesRecipe& s : Species()) {
+        SCOPED_TRACE(s.name);
+        const Look first = lookOf(Spawn(s.name, false));
+        const Look second = lookOf(Spawn(s.name, true));
+        const Look third = lookOf(Spawn(s.name, false, {5, 0, 5}));
+        ASSERT_FALSE(first.meshes.empty());
+        EXPECT_EQ(first.meshes, second.meshes);
+        EXPECT_EQ(first.meshes, third.meshes);
+        EXPECT_EQ(first.materials, second.materials);
+        EXPECT_EQ(first.materials, third.materials);
+        for (const Mesh* mesh : first.meshes) {
+            EXPECT_TRUE(seenMeshes.insert(mesh).second) << "a part drawn by two species or twice";
+        }
+        for (const Material* material : first.materials) {
+            EXPECT_TRUE(seenMaterials.insert(material).second) << "a material of two species";
         }
     }
 }

@@ -289,3 +289,62 @@ TEST_F(CallbackTest, LayersIgnoredByTheMatrixNeitherCollideNorReport) {
 
 }  // namespace
 }  // namespace fp::test
+
+namespace fp::test {
+namespace {
+
+// A creature's body that dies next to the player turns into a kinematic trigger where it lies,
+// and the body already touching it must find its remains (and the other way round when it
+// comes back to life), whichever of them was pushing.
+TEST_F(CallbackTest, AColliderTurningTriggerWhileTouchingEndsTheContactAndEntersTheTrigger) {
+    enum class Push { kNobody, kPlayer, kCreature };
+    FlatGround();
+    float x = -10;
+    for (Push push : {Push::kNobody, Push::kPlayer, Push::kCreature}) {
+        SCOPED_TRACE(static_cast<int>(push));
+        Entity& player = CapsuleBody("Player", {x, 0, 0});
+        auto& probe = player.AddComponent<Probe>();
+        auto& playerBody = *player.GetComponent<Rigidbody>();
+        Entity& creature = Box("Creature", {x + 1.2f, 0.5f, 0}, {1.5f, 1, 1.5f});
+        x += 10;
+        auto& body = creature.AddComponent<Rigidbody>();
+        body.SetConstraints(RigidbodyConstraints::kFreezeRotation);
+        auto& collider = *creature.GetComponent<BoxCollider>();
+        auto steps = [&](int count) {
+            for (int i = 0; i < count; ++i) {
+                if (push == Push::kPlayer) playerBody.SetVelocity({1, playerBody.velocity().y, 0});
+                if (push == Push::kCreature && !body.isKinematic()) {
+                    body.SetVelocity({-1, body.velocity().y, 0});
+                }
+                Steps(1);
+            }
+        };
+        // Long enough for both to settle and, when nobody pushes, fall asleep.
+        steps(300);
+        ASSERT_EQ(probe.Count("contact enter Creature"), 1);
+        ASSERT_EQ(probe.Count("contact exit Creature"), 0);
+        probe.log.clear();
+
+        // The creature falls where it stands, and so does the player it was pushing.
+        body.SetVelocity(Vector3::Zero());
+        if (push == Push::kCreature) playerBody.SetVelocity(Vector3::Zero());
+        body.SetIsKinematic(true);
+        collider.SetIsTrigger(true);
+        creature.SetLayer(11);
+        steps(5);
+        EXPECT_THAT(probe.Changes(),
+                    ElementsAre("contact exit Creature", "trigger enter Creature"));
+
+        probe.log.clear();
+        collider.SetIsTrigger(false);
+        body.SetIsKinematic(false);
+        steps(5);
+        EXPECT_THAT(probe.Changes(),
+                    ElementsAre("trigger exit Creature", "contact enter Creature"));
+        scene.Destroy(player);
+        scene.Destroy(creature);
+    }
+}
+
+}  // namespace
+}  // namespace fp::test

@@ -166,6 +166,24 @@ TEST_F(PlayerLocomotion, TurnsAndRunsAlongItsForwardDirection) {
     EXPECT_GT(Vector3::Dot(velocity.Normalized(), rig.player->transform().forward()), 0.98f);
 }
 
+// Letting go after a full run, or stopping to eat, leaves the animal where it stood: on the
+// ground's friction alone it slid on for metres, off the kill it had stopped on.
+TEST_F(PlayerLocomotion, LettingGoStopsTheAnimalWhereItStands) {
+    for (bool eat : {false, true}) {
+        SCOPED_TRACE(eat ? "eating" : "idle");
+        PlayerRig rig = Ready(OnFlatGround());
+        rig.actions->Move({0, 12});
+        scene.Advance(0.5f);
+        rig.actions->Move({0, 0});
+        if (eat) rig.actions->StartEat();
+        const Vector3 stopped = rig.player->transform().position();
+        scene.Advance(1);
+        const Vector3 moved = rig.player->transform().position() - stopped;
+        EXPECT_LT(Vector3(moved.x, 0, moved.z).Magnitude(), 0.3f);
+        scene.Destroy(*rig.player);
+    }
+}
+
 TEST_F(PlayerLocomotion, FrameTickFeedsTheAnimator) {
     PlayerRig rig = Ready(OnFlatGround());
     rig.actions->Move({0.5f, 3});
