@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(MenuTest, EveryPageHasItsTabAndHeadingAndOneShowsAtATime) {
-    const char* pages[] = {"Play", "Animal", "Upgrades", "Crafting", "Points", "Settings"};
+    const char* pages[] = {"Play", "Points", "Settings"};
     for (const char* page : pages) {
         Tap(std::string("Canvas/MainMenu/Tabs/") + page + "Tab");
         for (const char* other : pages) {
@@ -97,6 +97,24 @@ TEST_F(MenuTest, EveryPageHasItsTabAndHeadingAndOneShowsAtATime) {
         EXPECT_TRUE(Shows("Canvas/MainMenu/Points")) << "the points stay in view";
         EXPECT_TRUE(Shows("Canvas/MainMenu/PlayButton"));
     }
+    // The shop's tabs open full-screen pages of their own; back and the back key return to the
+    // menu's play page.
+    const std::pair<const char*, const char*> shops[] = {
+        {"Animal", "Canvas/CharacterEditor"}, {"Upgrades", "Canvas/UpgradesPage"},
+        {"Crafting", "Canvas/CraftingPage"}};
+    for (const auto& [tab, shop] : shops) {
+        Tap(std::string("Canvas/MainMenu/Tabs/") + tab + "Tab");
+        EXPECT_TRUE(Shows(shop)) << tab;
+        EXPECT_FALSE(Shows("Canvas/MainMenu")) << tab;
+        Tap(std::string(shop) + "/BackButton");
+        EXPECT_FALSE(Shows(shop)) << tab;
+        EXPECT_TRUE(Shows("Canvas/MainMenu/Pages/Play")) << tab;
+    }
+    Tap("Canvas/MainMenu/Tabs/UpgradesTab");
+    Key(KeyCode::kEscape);
+    EXPECT_FALSE(Shows("Canvas/UpgradesPage")) << "the back key leaves a shop page";
+    EXPECT_TRUE(Shows("Canvas/MainMenu/Pages/Play"));
+    EXPECT_EQ(OnScreen(), nullptr) << "and does not ask to quit";
     Tap("Canvas/MainMenu/Points");
     EXPECT_TRUE(Shows("Canvas/MainMenu/Pages/Points")) << "the points lead to the page that earns more";
 }

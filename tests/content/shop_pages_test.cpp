@@ -58,7 +58,7 @@ protected:
 TEST_F(ShopPagesTest, TheEditorsChoicesDressTheNextGame) {
     ASSERT_NE(editor, nullptr);
     MyDataController::IncrementPoints(3000);
-    Press("MainMenu/AnimalPageButton");
+    Press("MainMenu/Tabs/AnimalTab");
     EXPECT_TRUE(editor->entity().activeInHierarchy());
     Press("CharacterEditor/Options/Option1");  // the arctic fox, locked
     Press("CharacterEditor/UnlockButton");
@@ -74,6 +74,7 @@ TEST_F(ShopPagesTest, TheEditorsChoicesDressTheNextGame) {
     Press("CharacterEditor/BackButton");
     EXPECT_FALSE(editor->entity().activeSelf());
     EXPECT_FALSE(editor->showcaseStage->activeSelf());
+    EXPECT_TRUE(scene.Find("Canvas/MainMenu/Pages/Play")->activeInHierarchy()) << "back on the menu";
     Press("MainMenu/PlayButton");
     Entity* player = scene.FindWithTag("Player");
     ASSERT_NE(player, nullptr);
@@ -83,7 +84,7 @@ TEST_F(ShopPagesTest, TheEditorsChoicesDressTheNextGame) {
 }
 
 TEST_F(ShopPagesTest, TheGameCameraNeverSeesTheShowcase) {
-    Press("MainMenu/AnimalPageButton");
+    Press("MainMenu/Tabs/AnimalTab");
     Camera* game = Camera::Main(scene);
     ASSERT_NE(game, nullptr);
     Entity& stage = *editor->showcaseStage;
