@@ -2,6 +2,7 @@
 
 #include "content/Interface.h"
 #include "content/Sprites.h"
+#include "content/audio/GameSounds.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
@@ -66,6 +67,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     Entity& hud = CreateUiEntity(scene, "GameHUD", &canvas);
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
     controller.joystick = Ref<MovementJoystick>(BuildGameHud(hud));
+    audio::BuildCaptionLine(hud);
     hud.SetActive(false);
     controller.settingsUI = Ref<SettingsUI>(
         scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
@@ -77,6 +79,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.characterEditor->tatooMat = TattooMaterial();
 
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
+    audio::AuthorSoundManager(*controller.soundManager, scene.resources());
     child("AdPanel").AddComponent<AdPanel>();
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
     AuthorQuestChain(*controller.questController);
@@ -123,6 +126,7 @@ void RegisterResources(Scene& scene) {
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
     RegisterSprites(scene.resources());
     RegisterHudIcons(scene.resources());
+    audio::RegisterSounds(scene.resources());
     effects::RegisterEffectTemplates(scene.resources());
 }
 

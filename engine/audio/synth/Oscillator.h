@@ -1,0 +1,32 @@
+#pragma once
+// Periodic waveforms read by phase (cycles, any real number), and a deterministic noise source,
+// so a rendered sound is the same on every run and machine.
+#include <cstdint>
+
+namespace fp::synth {
+
+enum class Waveform { kSine, kTriangle, kSaw, kSquare };
+
+// One sample of the waveform at `phase` cycles; in [-1, 1]. Saw and square are naive (not band
+// limited): the instruments keep them low or filter them.
+float Oscillate(Waveform wave, double phase);
+
+// White noise in [-1, 1] from a seed.
+class Noise {
+public:
+    explicit Noise(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
+    float Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<float>(state_ >> 40) * (2.0f / 16777216.0f) - 1.0f;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// Frequency in Hz of a MIDI note number (69 is A at 440 Hz).
+float NoteHz(float midiNote);
+
+}  // namespace fp::synth
