@@ -20,15 +20,7 @@ namespace {
 
 // Rendering is the cost of the load: once per process, however many scenes are built.
 const std::map<std::string, Clip>& AllSounds() {
-    static const std::map<std::string, Clip> all = [] {
-        std::map<std::string, Clip> clips = EventSounds();
-        clips.merge(AmbientSounds());
-        clips.merge(AnimalSounds());
-        clips["MenuTheme"] = MenuTheme();
-        for (const Clip& track : DayTracks()) clips[track->name()] = track;
-        for (const Clip& track : NightTracks()) clips[track->name()] = track;
-        return clips;
-    }();
+    static const std::map<std::string, Clip> all = RenderAllSounds();
     return all;
 }
 
@@ -47,6 +39,16 @@ std::vector<ConstClip> FindAll(const ResourceStore& resources, std::initializer_
 }
 
 }  // namespace
+
+std::map<std::string, Clip> RenderAllSounds() {
+    std::map<std::string, Clip> clips = EventSounds();
+    clips.merge(AmbientSounds());
+    clips.merge(AnimalSounds());
+    clips["MenuTheme"] = MenuTheme();
+    for (const Clip& track : DayTracks()) clips[track->name()] = track;
+    for (const Clip& track : NightTracks()) clips[track->name()] = track;
+    return clips;
+}
 
 void RegisterSounds(ResourceStore& resources) {
     for (const auto& [name, clip] : AllSounds()) resources.Add<AudioClip>(name, clip);

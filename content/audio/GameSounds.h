@@ -3,9 +3,11 @@
 // store by name, and the authoring that hands them to the sound manager, the bodies and the
 // player. The caption texts of the sounds a player should be told about live here too.
 #include <map>
+#include <memory>
 #include <string>
 
 namespace fp {
+class AudioClip;
 class Entity;
 class PlayerActionDetails;
 class PlayerModelDetails;
@@ -15,6 +17,8 @@ class SoundManager;
 
 namespace fp::content::audio {
 
+// Renders every clip afresh (what the load costs); RegisterSounds renders once per process.
+std::map<std::string, std::shared_ptr<AudioClip>> RenderAllSounds();
 // Music, event sounds, the bodies' sounds and the ambience, under the names their headers list.
 void RegisterSounds(ResourceStore& resources);
 void AuthorSoundManager(SoundManager& sounds, const ResourceStore& resources);

@@ -24,13 +24,4 @@ void StateVariable::SetCutoff(float cutoffHz) {
     a3_ = g_ * a2_;
 }
 
-StateVariable::Out StateVariable::Process(float in) {
-    const float v3 = in - ic2_;
-    const float v1 = a1_ * ic1_ + a2_ * v3;
-    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2 * v1 - ic1_;
-    ic2_ = 2 * v2 - ic2_;
-    return {v2, v1, in - k_ * v1 - v2};
-}
-
 }  // namespace fp::synth

@@ -1,5 +1,6 @@
 #include "engine/audio/synth/Instrument.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/synth/Filter.h"
@@ -19,32 +20,45 @@ void PlayNote(const Instrument& in, float midiNote, float held, float velocity, 
 
     const double baseHz = NoteHz(midiNote);
     // The sweep's glide as a per-sample factor: one exp2 per note, not per sample.
-    const long sweepSamples = in.sweepSemitones != 0 ? std::max(1L, std::lround(in.sweepSeconds * fs)) : 0;
+    const long sweepSamples =
+        in.sweepSemitones != 0 ? std::max(1L, std::lround(in.sweepSeconds * fs)) : 0;
     double sweep = sweepSamples ? std::exp2(in.sweepSemitones / 12.0) : 1.0;
     const double sweepStep = sweepSamples ? std::exp2(-in.sweepSemitones / 12.0 / sweepSamples) : 1.0;
-    const double vibratoScale = in.vibratoSemitones * 0.05776226504666211;  // ln 2 / 12
-    double phase = 0, phase2 = 0;
+    const float vibratoScale = in.vibratoSemitones * 0.057762265f;  // ln 2 / 12
+    float phase = 0, phase2 = 0;
     const float gain = in.gain * velocity;
-    constexpr int kCutoffEvery = 32;
+    const bool second = in.secondLevel > 0;
+    const bool noisy = in.noiseLevel > 0;
 
-    for (long i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / fs;
-        const float level = in.envelope.At(t, held);
-        double hz = baseHz * sweep;
-        if (i < sweepSamples) sweep *= sweepStep;
-        if (in.vibratoHz > 0)
-            hz *= 1 + vibratoScale * Oscillate(Waveform::kSine, in.vibratoHz * t);
-        phase += hz / rate;
-        phase2 += hz * in.secondRatio / rate;
-        float s = Oscillate(in.wave, phase);
-        if (in.secondLevel > 0) s += in.secondLevel * (Oscillate(in.secondWave, phase2) - s);
-        if (in.noiseLevel > 0) s += in.noiseLevel * (noise.Next() - s);
-        if (filtered) {
-            if (in.cutoffEnvelopeHz != 0 && i % kCutoffEvery == 0)
-                filter.SetCutoff(in.cutoffHz + in.cutoffEnvelopeHz * level);
-            s = filter.Process(s).low;
+    // Envelope, vibrato and cutoff move slowly: they are worked out once a block and the level
+    // is ramped across it, which keeps the piecewise-linear envelope exact between its corners.
+    constexpr long kBlock = 16;
+    for (long from = 0; from < count; from += kBlock) {
+        const long to = std::min(count, from + kBlock);
+        const float t = static_cast<float>(from) / fs;
+        float level = in.envelope.At(t, held);
+        const float levelStep =
+            (in.envelope.At(static_cast<float>(to) / fs, held) - level) / static_cast<float>(to - from);
+        float vibrato = 1;
+        if (in.vibratoHz > 0) vibrato += vibratoScale * Oscillate(Waveform::kSine, in.vibratoHz * t);
+        if (filtered && in.cutoffEnvelopeHz != 0 && from % (2 * kBlock) == 0)
+            filter.SetCutoff(in.cutoffHz + in.cutoffEnvelopeHz * level);
+        for (long i = from; i < to; ++i) {
+            const auto step = static_cast<float>(baseHz * sweep / rate) * vibrato;
+            if (i < sweepSamples) sweep *= sweepStep;
+            phase += step;
+            if (phase >= 1) phase -= std::floor(phase);
+            float s = OscillateCycle(in.wave, phase);
+            if (second) {
+                phase2 += step * in.secondRatio;
+                if (phase2 >= 1) phase2 -= std::floor(phase2);
+                s += in.secondLevel * (OscillateCycle(in.secondWave, phase2) - s);
+            }
+            if (noisy) s += in.noiseLevel * (noise.Next() - s);
+            if (filtered) s = filter.Process(s).low;
+            out.Add(start + i, gain * level * s);
+            level += levelStep;
         }
-        out.Add(start + i, gain * level * s);
     }
 }
 

@@ -5,41 +5,25 @@
 
 namespace fp::synth {
 
-namespace {
-
-constexpr int kTableSize = 1024;
-
-// std::sin per sample would be most of the cost of rendering the music at load.
-const std::array<float, kTableSize + 1>& SineTable() {
-    static const std::array<float, kTableSize + 1> table = [] {
-        std::array<float, kTableSize + 1> t{};
-        for (int i = 0; i <= kTableSize; ++i)
+namespace detail {
+const float* SineTable() {
+    // std::sin per sample would be most of the cost of rendering the music at load.
+    static const std::array<float, kSineTableSize + 1> table = [] {
+        std::array<float, kSineTableSize + 1> t{};
+        for (int i = 0; i <= kSineTableSize; ++i)
             t[static_cast<std::size_t>(i)] =
-                static_cast<float>(std::sin(6.283185307179586 * i / kTableSize));
+                static_cast<float>(std::sin(6.283185307179586 * i / kSineTableSize));
         return t;
     }();
-    return table;
+    return table.data();
 }
-
-}  // namespace
+}  // namespace detail
 
 float Oscillate(Waveform wave, double phase) {
     float p = static_cast<float>(phase - std::floor(phase));
     // A phase a hair below a whole cycle rounds to 1 as a float.
     if (p >= 1) p = 0;
-    switch (wave) {
-        case Waveform::kSine: {
-            const float at = p * kTableSize;
-            const int i = static_cast<int>(at);
-            const auto& table = SineTable();
-            const float a = table[static_cast<std::size_t>(i)];
-            return a + (table[static_cast<std::size_t>(i) + 1] - a) * (at - static_cast<float>(i));
-        }
-        case Waveform::kTriangle: return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
-        case Waveform::kSaw: return 2 * p - 1;
-        case Waveform::kSquare: return p < 0.5f ? 1.0f : -1.0f;
-    }
-    return 0;
+    return OscillateCycle(wave, p);
 }
 
 float NoteHz(float midiNote) {
