@@ -76,8 +76,10 @@ void AudioSystem::Run(FramePhase phase, Scene& scene, float /*deltaTime*/) {
 
 void AudioSystem::MixInto(double seconds) {
     const double frames = seconds * backend_->sampleRate() + frameCarry_;
-    // Float frame times (0.01f is a hair under 0.01) must not lose a sample each frame.
-    const int count = static_cast<int>(std::floor(frames + 1e-4));
+    // Rounded, not floored: float frame times (0.01f is a hair under 0.01) would otherwise
+    // drift the carry down until a frame came out a sample short while the voices still moved
+    // on by the whole frame, a skipped sample heard as a tick.
+    const int count = static_cast<int>(std::lround(frames));
     frameCarry_ = frames - count;
     if (count <= 0) return;
     std::vector<AudioVoice> voices;
