@@ -153,6 +153,12 @@ void SoundManager::PlayWoodBuildSound() {
     PlayTempSource(woodBuildClips[static_cast<std::size_t>(pick)]);
 }
 
+void SoundManager::OnDestroy() {
+    for (AudioSource* source : {backgroundSource.Get(), buttonTapSource.Get()}) {
+        if (source) scene().Destroy(*source);
+    }
+}
+
 float SoundManager::PlayEvent(const char* cue, const Clip& clip) {
     ++cueCounts[cue];
     return PlayTempSource(clip);

@@ -94,6 +94,10 @@ public:
     int buttonTapCount = 0, energyLowCount = 0, portCount = 0;
     std::map<std::string, int> cueCounts;
 
+protected:
+    // Its sources live on the camera, which may outlive it.
+    void OnDestroy() override;
+
 private:
     float PlayEvent(const char* cue, const Clip& clip);
     void PlayOnTapSource(const Clip& clip);
