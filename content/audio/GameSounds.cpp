@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/CaptionFeed.h"
@@ -140,6 +141,18 @@ const std::map<std::string, std::string>& CaptionTexts() {
 }
 
 void BuildCaptionLine(Entity& hud) {
+    // A dark plate keeps white words readable on snow and sunlit grass alike.
+    Entity& plate = CreateUiEntity(hud.scene(), "CaptionsBacking", &hud);
+    auto* plateRect = plate.GetComponent<RectTransform>();
+    plateRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    plateRect->pivot = {0.5f, 0};
+    plateRect->anchoredPosition = {0, 33};
+    plateRect->sizeDelta = {560, 46};
+    auto& shade = plate.AddComponent<Image>();
+    shade.color = {0.02f, 0.04f, 0.07f, 0.55f};
+    shade.raycastTarget = false;
+    plate.SetActive(false);
+
     Entity& line = CreateUiEntity(hud.scene(), "Captions", &hud);
     auto* rect = line.GetComponent<RectTransform>();
     rect->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -153,6 +166,7 @@ void BuildCaptionLine(Entity& hud) {
     auto& feed = line.AddComponent<CaptionFeed>();
     feed.captions = CaptionTexts();
     feed.line = Ref<Text>(text);
+    feed.backing = Ref<Entity>(plate);
 }
 
 }  // namespace fp::content::audio

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace fp {
@@ -23,14 +24,13 @@ void CaptionFeed::SetCaptionsOn(bool on) {
     Refresh();
 }
 
-void CaptionFeed::OnStart() {
-    const bool noDevice = !scene().EnsureSystem<AudioSystem>().backend().wantsSamples();
-    on_ = CaptionsWanted(noDevice);
-    Refresh();
-}
-
 void CaptionFeed::OnEnable() {
-    scene().EnsureSystem<AudioSystem>().OnClipStarted.Add(this, &CaptionFeed::OnClipStarted);
+    // Decided here, not at start: the sounds of the frame the HUD appears in (a game's first
+    // event) come before any start hook.
+    AudioSystem& audio = scene().EnsureSystem<AudioSystem>();
+    on_ = CaptionsWanted(!audio.backend().wantsSamples());
+    audio.OnClipStarted.Add(this, &CaptionFeed::OnClipStarted);
+    Refresh();
 }
 
 void CaptionFeed::OnDisable() {
@@ -68,6 +68,11 @@ std::vector<std::string> CaptionFeed::Lines() const {
 }
 
 void CaptionFeed::Refresh() {
+    if (Entity* plate = backing.Get()) {
+        plate->SetActive(!shown_.empty());
+        if (auto* rect = plate->GetComponent<RectTransform>())
+            rect->sizeDelta.y = lineHeight * static_cast<float>(shown_.size()) + 14;
+    }
     Text* text = line.Get();
     if (!text) return;
     std::string joined;

@@ -16,6 +16,7 @@ namespace fp {
 
 class AudioClip;
 class AudioSource;
+class Entity;
 class Text;
 
 class CaptionFeed : public Component {
@@ -34,11 +35,13 @@ public:
     // --- Authored ---
     std::map<std::string, std::string> captions;  // clip name to caption
     Ref<Text> line;
+    // A plate behind the line, shown only with a caption and as tall as the lines; may be absent.
+    Ref<Entity> backing;
+    float lineHeight = 32;  // canvas units
     float showSeconds = 3;
     int maxLines = 3;
 
 protected:
-    void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;

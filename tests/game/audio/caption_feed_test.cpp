@@ -18,7 +18,6 @@ protected:
         feed.line = Ref<Text>(text);
         feed.showSeconds = 2;
         feed.maxLines = 2;
-        scene.Step(1, kFrame);
         return feed;
     }
     void Sound(const std::string& clip) {
@@ -50,10 +49,10 @@ TEST_F(CaptionFeedTest, OffByDefaultWithASoundDeviceOnWithoutOneAndThePlayersCho
 }
 
 TEST_F(CaptionFeedTest, ACaptionedClipFromAnySourceShowsItsLineForAWhile) {
+    store().SetInt(CaptionFeed::kSettingKey, 1);
     CaptionFeed& feed = Feed();
-    feed.SetCaptionsOn(true);
     const Text& text = *feed.line;
-    Sound("Thunder");
+    Sound("Thunder");  // in the very frame the line appears
     Sound("Footstep");  // no caption
     EXPECT_EQ(text.text, "[thunder]");
     scene.Advance(1, kFrame);
