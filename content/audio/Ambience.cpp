@@ -10,7 +10,8 @@ namespace {
 
 // A noise bed `seconds` long that loops: rendered a second longer and folded onto itself, then
 // handed over as a looping buffer so what is added on top wraps round the seam too.
-SoundBuffer NoiseLoop(float seconds, float cutoffHz, float wander, bool bright, std::uint64_t seed) {
+SoundBuffer NoiseLoop(float seconds, float cutoffHz, float wander, bool bright,
+                      std::uint64_t seed) {
     constexpr float kFold = 1.0f;
     SoundBuffer bed = Buffer(seconds + kFold);
     NoiseBed(bed, cutoffHz, wander, 1, bright, seed);
@@ -53,9 +54,12 @@ std::map<std::string, Clip> AmbientSounds() {
             const float pitch = 94 + 4 * chance.Next();
             const int notes = 2 + static_cast<int>((chance.Next() * 0.5f + 0.5f) * 4);
             for (int n = 0; n < notes; ++n)
-                Note(birds, Chirp(5, 0.07f), pitch - static_cast<float>(n), 0.02f, at + 0.09f * static_cast<float>(n), 0.6f);
+                Note(birds, Chirp(5, 0.07f), pitch - static_cast<float>(n), 0.02f,
+                     at + 0.09f * static_cast<float>(n), 0.6f);
         }
-        for (int t = 0; t < 14; ++t) Note(birds, Chirp(-3, 0.025f), 100, 0.005f, 5.1f + 0.035f * static_cast<float>(t), 0.35f);
+        for (int t = 0; t < 14; ++t)
+            Note(birds, Chirp(-3, 0.025f), 100, 0.005f, 5.1f + 0.035f * static_cast<float>(t),
+                 0.35f);
         clips["AmbientBirds"] = Loop(std::move(birds), "AmbientBirds", 0.5f);
     }
     {
@@ -66,11 +70,13 @@ std::map<std::string, Clip> AmbientSounds() {
         // Two crickets at their own rates: three-pulse chirps, one a little higher.
         for (int c = 0; c < 8; ++c) {
             for (int p = 0; p < 3; ++p)
-                Note(crickets, pulse, 110, 0.01f, 0.5f * static_cast<float>(c) + 0.025f * static_cast<float>(p), 0.6f);
+                Note(crickets, pulse, 110, 0.01f,
+                     0.5f * static_cast<float>(c) + 0.025f * static_cast<float>(p), 0.6f);
         }
         for (int c = 0; c < 5; ++c) {
             for (int p = 0; p < 4; ++p)
-                Note(crickets, pulse, 112, 0.008f, 0.13f + 0.8f * static_cast<float>(c) + 0.022f * static_cast<float>(p), 0.4f);
+                Note(crickets, pulse, 112, 0.008f,
+                     0.13f + 0.8f * static_cast<float>(c) + 0.022f * static_cast<float>(p), 0.4f);
         }
         clips["AmbientCrickets"] = Loop(std::move(crickets), "AmbientCrickets", 0.45f);
     }

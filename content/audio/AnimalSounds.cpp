@@ -50,9 +50,13 @@ void VoiceOf(const AnimalVoice& v, std::map<std::string, Clip>& clips, std::uint
 
 const std::vector<AnimalVoice>& AnimalVoices() {
     static const std::vector<AnimalVoice> voices = {
-        {"Wolf", 57, 0.15f},       {"ArcticFox", 66, 0.25f},       {"Sabertooth", 45, 0.7f},
-        {"Bear", 38, 0.8f},        {"ElkRider", 62, 0.2f, false, true},
-        {"RhinoRider", 36, 0.95f, false, true}, {"EagleRider", 84, 0.1f, true, true},
+        {"Wolf", 57, 0.15f},
+        {"ArcticFox", 66, 0.25f},
+        {"Sabertooth", 45, 0.7f},
+        {"Bear", 38, 0.8f},
+        {"ElkRider", 62, 0.2f, false, true},
+        {"RhinoRider", 36, 0.95f, false, true},
+        {"EagleRider", 84, 0.1f, true, true},
     };
     return voices;
 }
@@ -76,7 +80,8 @@ std::map<std::string, Clip> AnimalSounds() {
         // Loops: everything is laid into a wrapping buffer, so the chewing never stops at a seam.
         SoundBuffer eat = Buffer(1.2f, true);
         for (int bite = 0; bite < 3; ++bite)
-            Crackle(eat, 0.4f * static_cast<float>(bite), 0.15f, 180, 2200, 0.9f, 403 + static_cast<std::uint64_t>(bite));
+            Crackle(eat, 0.4f * static_cast<float>(bite), 0.15f, 180, 2200, 0.9f,
+                    403 + static_cast<std::uint64_t>(bite));
         clips["Eating"] = Loop(std::move(eat), "Eating", 0.6f);
         SoundBuffer drink = Buffer(1.0f, true);
         Instrument lap;
@@ -85,7 +90,9 @@ std::map<std::string, Clip> AnimalSounds() {
         lap.envelope = {0.003f, 0.05f, 0, 0.03f};
         lap.sweepSemitones = -10;  // each lap a rising plip
         lap.sweepSeconds = 0.05f;
-        for (int n = 0; n < 4; ++n) Note(drink, lap, 70 + static_cast<float>(n % 2) * 3, 0.02f, 0.25f * static_cast<float>(n), 1, 410);
+        for (int n = 0; n < 4; ++n)
+            Note(drink, lap, 70 + static_cast<float>(n % 2) * 3, 0.02f,
+                 0.25f * static_cast<float>(n), 1, 410);
         clips["Drinking"] = Loop(std::move(drink), "Drinking", 0.55f);
     }
     {
@@ -94,7 +101,9 @@ std::map<std::string, Clip> AnimalSounds() {
         Whoosh(swim, 0.55f, 0.6f, 450, 1300, 0.8f, 421);
         clips["Swimming"] = OneShot(std::move(swim), "Swimming", 0.6f);
         SoundBuffer wings = Buffer(0.9f);
-        for (int beat = 0; beat < 3; ++beat) Whoosh(wings, 0.3f * static_cast<float>(beat), 0.25f, 250, 700, 1, 422 + static_cast<std::uint64_t>(beat));
+        for (int beat = 0; beat < 3; ++beat)
+            Whoosh(wings, 0.3f * static_cast<float>(beat), 0.25f, 250, 700, 1,
+                   422 + static_cast<std::uint64_t>(beat));
         clips["WingBeats"] = OneShot(std::move(wings), "WingBeats", 0.6f);
     }
     return clips;

@@ -173,12 +173,15 @@ std::map<std::string, Clip> EventSounds() {
     }
     {
         SoundBuffer out = Buffer(3.0f);
-        for (int hit = 0; hit < 8; ++hit) Note(out, Kick(), 38, 0.03f, 0.08f * static_cast<float>(hit), 0.5f + 0.06f * static_cast<float>(hit), 16);
+        for (int hit = 0; hit < 8; ++hit)
+            Note(out, Kick(), 38, 0.03f, 0.08f * static_cast<float>(hit),
+                 0.5f + 0.06f * static_cast<float>(hit), 16);
         for (float n : {48.0f, 55.0f, 60.0f, 64.0f}) Note(out, Horn(), n, 1.6f, 0.7f, 0.6f);
         put("BossDefeat", std::move(out));
     }
     {
-        SoundBuffer out = Run(Pluck(Waveform::kTriangle, 0.3f), {60, 64, 67, 72, 67, 72, 76}, 0.14f, 0.12f, 0.2f);
+        SoundBuffer out =
+            Run(Pluck(Waveform::kTriangle, 0.3f), {60, 64, 67, 72, 67, 72, 76}, 0.14f, 0.12f, 0.2f);
         for (float n : {60.0f, 64.0f, 67.0f, 72.0f}) Note(out, Pad(1500), n, 1.4f, 1.0f, 0.6f);
         Note(out, Bell(1.5f), 84, 1.0f, 1.0f, 0.6f);
         put("GameFinish", std::move(out));

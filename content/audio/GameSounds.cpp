@@ -31,7 +31,8 @@ ConstClip Find(const ResourceStore& resources, const std::string& name) {
     return resources.Find<AudioClip>(name);
 }
 
-std::vector<ConstClip> FindAll(const ResourceStore& resources, std::initializer_list<std::string> names) {
+std::vector<ConstClip> FindAll(const ResourceStore& resources,
+                               std::initializer_list<std::string> names) {
     std::vector<ConstClip> clips;
     for (const std::string& name : names) {
         if (ConstClip clip = Find(resources, name)) clips.push_back(std::move(clip));

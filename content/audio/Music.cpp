@@ -63,7 +63,8 @@ Clip MenuTheme() {
               "D5 A4 F5 A4 D5 A4 E5 A4 D5 Bb4 F5 Bb4 D5 Bb4 C5 Bb4 "
               "C5 A4 F5 A4 C5 A4 G5 A4 E5 C5 G5 C5 E5 C5 D5 C5",
               0.35f);
-    s.AddPart(Bass(), "D2 - D2 - D2 - A1 - Bb1 - Bb1 - Bb1 - F1 - F1 - F1 - F1 - C2 - C2 - C2 - G1 -",
+    s.AddPart(Bass(),
+              "D2 - D2 - D2 - A1 - Bb1 - Bb1 - Bb1 - F1 - F1 - F1 - F1 - C2 - C2 - C2 - G1 -",
               0.7f);
     return Render(s, 32, "MenuTheme");
 }
@@ -100,10 +101,11 @@ std::vector<Clip> DayTracks() {
                   "F#4 - A4 . D5 . F#5 . E5 . D5 . A4 . F#4 . "
                   "E4 . A4 . C#5 . E5 . A5 - - - G5 . E5 .",
                   0.5f);
-        s.AddPart(Bass(), "A1 . A2 . A1 . A2 . A1 . A2 . G1 . G2 . "
-                          "G1 . G2 . G1 . G2 . G1 . G2 . D2 . D2 . "
-                          "D2 . D3 . D2 . D3 . D2 . D3 . A1 . A1 . "
-                          "A1 . A2 . A1 . A2 . E2 . E2 . E2 . G2 .",
+        s.AddPart(Bass(),
+                  "A1 . A2 . A1 . A2 . A1 . A2 . G1 . G2 . "
+                  "G1 . G2 . G1 . G2 . G1 . G2 . D2 . D2 . "
+                  "D2 . D3 . D2 . D3 . D2 . D3 . A1 . A1 . "
+                  "A1 . A2 . A1 . A2 . E2 . E2 . E2 . G2 .",
                   0.6f, 0, 0.6f);
         s.AddPart(Kick(), "C2 . . . C2 . . . C2 . . . C2 . . .", 0.7f);
         s.AddPart(Hat(0.03f), "C6 . C6 C6 C6 . C6 C6 C6 . C6 C6 C6 . C6 C6", 0.35f);
@@ -124,7 +126,8 @@ std::vector<Clip> NightTracks() {
                   "B4 . . G5 . . F#5 . E5 . . . G5 . . . "
                   "A4 . . E5 . . C5 . D#5 . . F#5 . . . .",
                   0.3f);
-        s.AddPart(Bass(), "E2 - - - - - - - C2 - - - - - - - A1 - - - - - - - B1 - - - - - - -", 0.5f);
+        s.AddPart(Bass(), "E2 - - - - - - - C2 - - - - - - - A1 - - - - - - - B1 - - - - - - -",
+                  0.5f);
         tracks.push_back(Render(s, 32, "NightTrack1"));
     }
     {
@@ -137,7 +140,8 @@ std::vector<Clip> NightTracks() {
                   "C3 G3 C4 Eb4 G4 Eb4 C4 G3 Ab2 Eb3 Ab3 C4 Eb4 C4 Ab3 Eb3 "
                   "Eb3 Bb3 Eb4 G4 Bb4 G4 Eb4 Bb3 G2 D3 G3 B3 D4 B3 G3 D3",
                   0.4f);
-        s.AddPart(Bass(), "C2 - - - - - - - Ab1 - - - - - - - Eb2 - - - - - - - G1 - - - - - - -", 0.45f);
+        s.AddPart(Bass(), "C2 - - - - - - - Ab1 - - - - - - - Eb2 - - - - - - - G1 - - - - - - -",
+                  0.45f);
         tracks.push_back(Render(s, 32, "NightTrack2"));
     }
     return tracks;

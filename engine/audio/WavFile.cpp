@@ -11,8 +11,8 @@ namespace fp {
 
 namespace {
 void Put32(std::ofstream& out, std::uint32_t v) {
-    const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
-                           static_cast<char>(v >> 24)};
+    const char bytes[4] = {static_cast<char>(v), static_cast<char>(v >> 8),
+                           static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
     out.write(bytes, 4);
 }
 void Put16(std::ofstream& out, std::uint16_t v) {
@@ -39,7 +39,8 @@ bool WriteWavFile(const AudioClip& clip, const std::string& path) {
     out.write("data", 4);
     Put32(out, count * 2);
     for (float s : clip.samples()) {
-        const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
+        const auto v =
+            static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
         Put16(out, static_cast<std::uint16_t>(v));
     }
     return static_cast<bool>(out);

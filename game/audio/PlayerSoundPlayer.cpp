@@ -71,12 +71,14 @@ void PlayerSoundPlayer::Init(float volume) {
         randomSoundInterval = actions->randomSoundInterval;
     }
     PlayerModelDetails* body = CurrentBody();
-    attackSource = Ref<AudioSource>(GetAudioSource(attackClips.empty() ? nullptr : attackClips[0], false));
+    attackSource =
+        Ref<AudioSource>(GetAudioSource(attackClips.empty() ? nullptr : attackClips[0], false));
     randomOrStartingSource =
         Ref<AudioSource>(GetAudioSource(startingClips.empty() ? nullptr : startingClips[0], false));
-    for (auto [source, clip, loop] : {std::tuple{&eatSource, body ? body->eatingClip : nullptr, true},
-                                      std::tuple{&drinkSource, body ? body->drinkingClip : nullptr, true},
-                                      std::tuple{&swimSource, body ? body->swimmingClip : nullptr, false}}) {
+    for (auto [source, clip, loop] :
+         {std::tuple{&eatSource, body ? body->eatingClip : nullptr, true},
+          std::tuple{&drinkSource, body ? body->drinkingClip : nullptr, true},
+          std::tuple{&swimSource, body ? body->swimmingClip : nullptr, false}}) {
         AudioSource& made = GetAudioSource(clip, loop);
         made.SetFadeTime(kLoopFadeSeconds);
         *source = Ref<AudioSource>(made);
@@ -85,7 +87,8 @@ void PlayerSoundPlayer::Init(float volume) {
     swimSource->SetVolume(StepVolume());
     AdjustVolume(sfxVolume);
     if (randomSoundInterval > 0) {
-        InvokeRepeating("PlayRandomSound", 1, randomSoundInterval, &PlayerSoundPlayer::PlayRandomSound);
+        InvokeRepeating("PlayRandomSound", 1, randomSoundInterval,
+                        &PlayerSoundPlayer::PlayRandomSound);
     } else {
         Invoke("PlayRandomSound", 1, &PlayerSoundPlayer::PlayRandomSound);
     }
@@ -206,7 +209,8 @@ void PlayerSoundPlayer::CheckRideSound(const Clip& clip, float interval) {
 }
 
 void PlayerSoundPlayer::StopLoops() {
-    for (AudioSource* source : {eatSource.Get(), drinkSource.Get(), swimSource.Get(), runSource.Get()}) {
+    for (AudioSource* source :
+         {eatSource.Get(), drinkSource.Get(), swimSource.Get(), runSource.Get()}) {
         if (source) source->Stop();
     }
 }

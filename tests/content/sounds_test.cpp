@@ -26,7 +26,8 @@ namespace fp::content {
 namespace {
 
 bool IsLoop(const std::string& name) {
-    for (const char* prefix : {"MenuTheme", "DayTrack", "NightTrack", "Ambient", "Eating", "Drinking"}) {
+    for (const char* prefix :
+         {"MenuTheme", "DayTrack", "NightTrack", "Ambient", "Eating", "Drinking"}) {
         if (name.rfind(prefix, 0) == 0) return true;
     }
     return false;
@@ -75,12 +76,12 @@ TEST(GameSounds, TheSoundManagerGetsItsMusicAndEveryEventSoundWithACaption) {
     EXPECT_EQ(m.woodBuildClips.size(), 3u);
     const auto& captions = audio::CaptionTexts();
     for (const SoundManager::Clip* clip :
-         {&m.upgradeClip, &m.magicPurchaseClip, &m.ambushClip, &m.energyLowClip, &m.portClip,
-          &m.questCompleteClip, &m.tamingEatClip, &m.tamedClip, &m.animalMountClip,
-          &m.mateFoundClip, &m.mateReplyClip, &m.craftButtonClip, &m.bookFoundClip,
-          &m.nymphFoundClip, &m.magicItemFoundClip, &m.potionFoundClip, &m.bossDefeatClip,
-          &m.gameFinishClip, &m.mushroomCollectClip, &m.bonFireStartClip, &m.bonFireLoopClip,
-          &m.woodBuildClips[0]}) {
+         {&m.upgradeClip,     &m.magicPurchaseClip, &m.ambushClip,          &m.energyLowClip,
+          &m.portClip,        &m.questCompleteClip, &m.tamingEatClip,       &m.tamedClip,
+          &m.animalMountClip, &m.mateFoundClip,     &m.mateReplyClip,       &m.craftButtonClip,
+          &m.bookFoundClip,   &m.nymphFoundClip,    &m.magicItemFoundClip,  &m.potionFoundClip,
+          &m.bossDefeatClip,  &m.gameFinishClip,    &m.mushroomCollectClip, &m.bonFireStartClip,
+          &m.bonFireLoopClip, &m.woodBuildClips[0]}) {
         ASSERT_TRUE(*clip);
         EXPECT_TRUE(captions.count((*clip)->name())) << (*clip)->name() << " has a caption";
     }
@@ -105,7 +106,8 @@ TEST(GameSounds, EveryBodyHasTheCallsItsPlayerNeeds) {
         EXPECT_FALSE(d->deathClips.empty());
         EXPECT_FALSE(d->jumpClips.empty());
         EXPECT_TRUE(d->eatingClip && d->drinkingClip && d->swimmingClip);
-        EXPECT_TRUE(d->playFootStepSound ? static_cast<bool>(d->footStepClip) : static_cast<bool>(d->runningClip));
+        EXPECT_TRUE(d->playFootStepSound ? static_cast<bool>(d->footStepClip)
+                                         : static_cast<bool>(d->runningClip));
         const bool rides = recipe.name.find("Rider") != std::string::npos;
         EXPECT_EQ(static_cast<bool>(d->animalRideClip), rides);
     }
@@ -145,7 +147,8 @@ TEST_F(IslandSoundTest, TheMenuThemeGivesWayToTheDaysOrNightsTrackAndTheAnimalIs
 
     std::vector<std::string> started;
     scene.GetSystem<AudioSystem>()->OnClipStarted.Add(
-        [&started](const AudioSource&, const AudioClip& clip) { started.push_back(clip.name()); }, this);
+        [&started](const AudioSource&, const AudioClip& clip) { started.push_back(clip.name()); },
+        this);
     const bool day = sounds->IsDay();
     GameController::SharedController()->StartGame();
     EXPECT_EQ(sounds->backgroundSource->clip()->name(), day ? "DayTrack1" : "NightTrack1");

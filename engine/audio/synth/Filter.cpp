@@ -6,7 +6,8 @@
 namespace fp::synth {
 
 void OnePole::SetCutoff(float cutoffHz, int sampleRate) {
-    const float x = std::exp(-6.2831853f * std::max(cutoffHz, 1.0f) / static_cast<float>(sampleRate));
+    const float x =
+        std::exp(-6.2831853f * std::max(cutoffHz, 1.0f) / static_cast<float>(sampleRate));
     coefficient_ = 1 - x;
 }
 

@@ -23,7 +23,8 @@ void PlayNote(const Instrument& in, float midiNote, float held, float velocity, 
     const long sweepSamples =
         in.sweepSemitones != 0 ? std::max(1L, std::lround(in.sweepSeconds * fs)) : 0;
     double sweep = sweepSamples ? std::exp2(in.sweepSemitones / 12.0) : 1.0;
-    const double sweepStep = sweepSamples ? std::exp2(-in.sweepSemitones / 12.0 / sweepSamples) : 1.0;
+    const double sweepStep =
+        sweepSamples ? std::exp2(-in.sweepSemitones / 12.0 / sweepSamples) : 1.0;
     const float vibratoScale = in.vibratoSemitones * 0.057762265f;  // ln 2 / 12
     float phase = 0, phase2 = 0;
     const float gain = in.gain * velocity;
@@ -37,10 +38,11 @@ void PlayNote(const Instrument& in, float midiNote, float held, float velocity, 
         const long to = std::min(count, from + kBlock);
         const float t = static_cast<float>(from) / fs;
         float level = in.envelope.At(t, held);
-        const float levelStep =
-            (in.envelope.At(static_cast<float>(to) / fs, held) - level) / static_cast<float>(to - from);
+        const float levelStep = (in.envelope.At(static_cast<float>(to) / fs, held) - level) /
+                                static_cast<float>(to - from);
         float vibrato = 1;
-        if (in.vibratoHz > 0) vibrato += vibratoScale * Oscillate(Waveform::kSine, in.vibratoHz * t);
+        if (in.vibratoHz > 0)
+            vibrato += vibratoScale * Oscillate(Waveform::kSine, in.vibratoHz * t);
         if (filtered && in.cutoffEnvelopeHz != 0 && from % (2 * kBlock) == 0)
             filter.SetCutoff(in.cutoffHz + in.cutoffEnvelopeHz * level);
         for (long i = from; i < to; ++i) {

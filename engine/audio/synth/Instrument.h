@@ -14,13 +14,13 @@ class SoundBuffer;
 struct Instrument {
     Waveform wave = Waveform::kSine;
     Waveform secondWave = Waveform::kSine;
-    float secondLevel = 0;   // share of the second oscillator
-    float secondRatio = 2;   // its frequency against the first (2 an octave, 1.006 a detune)
-    float noiseLevel = 0;    // share of white noise
+    float secondLevel = 0;  // share of the second oscillator
+    float secondRatio = 2;  // its frequency against the first (2 an octave, 1.006 a detune)
+    float noiseLevel = 0;   // share of white noise
     Envelope envelope;
-    float cutoffHz = 0;      // low-pass cutoff; 0 leaves the voice unfiltered
+    float cutoffHz = 0;          // low-pass cutoff; 0 leaves the voice unfiltered
     float cutoffEnvelopeHz = 0;  // added to the cutoff at the envelope's full level
-    float resonance = 0;     // [0, 1)
+    float resonance = 0;         // [0, 1)
     float sweepSemitones = 0;    // the note starts this far above its pitch and glides down
     float sweepSeconds = 0.1f;
     float vibratoHz = 0;

@@ -17,7 +17,8 @@ inline float OscillateCycle(Waveform wave, float p);
 // White noise in [-1, 1] from a seed.
 class Noise {
 public:
-    explicit Noise(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
+    explicit Noise(std::uint64_t seed)
+        : state_(seed * 0x9E3779B97F4A7C15ULL + 0x2545F4914F6CDD1DULL) {}
     float Next() {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 7;
@@ -48,9 +49,12 @@ inline float OscillateCycle(Waveform wave, float p) {
             const float* table = detail::SineTable();
             return table[i] + (table[i + 1] - table[i]) * (at - static_cast<float>(i));
         }
-        case Waveform::kTriangle: return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
-        case Waveform::kSaw: return 2 * p - 1;
-        case Waveform::kSquare: return p < 0.5f ? 1.0f : -1.0f;
+        case Waveform::kTriangle:
+            return p < 0.5f ? 4 * p - 1 : 3 - 4 * p;
+        case Waveform::kSaw:
+            return 2 * p - 1;
+        case Waveform::kSquare:
+            return p < 0.5f ? 1.0f : -1.0f;
     }
     return 0;
 }

@@ -10,7 +10,8 @@ namespace fp::synth {
 SoundBuffer::SoundBuffer(int sampleRate, float seconds, bool loops)
     : sampleRate_(sampleRate > 0 ? sampleRate : AudioClip::kDefaultSampleRate),
       loops_(loops),
-      samples_(static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate_))) {}
+      samples_(
+          static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(sampleRate_))) {}
 
 void SoundBuffer::Add(long index, float value) {
     const long n = static_cast<long>(samples_.size());
@@ -25,7 +26,8 @@ void SoundBuffer::Add(long index, float value) {
 void SoundBuffer::Mix(const SoundBuffer& other, float gain, float atSeconds) {
     const long offset = std::lround(atSeconds * static_cast<float>(sampleRate_));
     const long n = other.size();
-    for (long i = 0; i < n; ++i) Add(offset + i, gain * other.samples_[static_cast<std::size_t>(i)]);
+    for (long i = 0; i < n; ++i)
+        Add(offset + i, gain * other.samples_[static_cast<std::size_t>(i)]);
 }
 
 float SoundBuffer::Peak() const {
@@ -50,16 +52,20 @@ void SoundBuffer::Normalise(float peak) {
 
 void SoundBuffer::FadeEdges(float inSeconds, float outSeconds) {
     const std::size_t n = samples_.size();
-    const auto in = std::min(n, static_cast<std::size_t>(inSeconds * static_cast<float>(sampleRate_)));
-    const auto out = std::min(n, static_cast<std::size_t>(outSeconds * static_cast<float>(sampleRate_)));
-    for (std::size_t i = 0; i < in; ++i) samples_[i] *= static_cast<float>(i) / static_cast<float>(in);
+    const auto in =
+        std::min(n, static_cast<std::size_t>(inSeconds * static_cast<float>(sampleRate_)));
+    const auto out =
+        std::min(n, static_cast<std::size_t>(outSeconds * static_cast<float>(sampleRate_)));
+    for (std::size_t i = 0; i < in; ++i)
+        samples_[i] *= static_cast<float>(i) / static_cast<float>(in);
     for (std::size_t i = 0; i < out; ++i)
         samples_[n - 1 - i] *= static_cast<float>(i) / static_cast<float>(out);
 }
 
 void SoundBuffer::FoldTailIntoHead(float seconds) {
     const std::size_t n = samples_.size();
-    const auto fold = std::min(n / 2, static_cast<std::size_t>(seconds * static_cast<float>(sampleRate_)));
+    const auto fold =
+        std::min(n / 2, static_cast<std::size_t>(seconds * static_cast<float>(sampleRate_)));
     if (fold == 0) return;
     const std::size_t keep = n - fold;
     for (std::size_t i = 0; i < fold; ++i) {

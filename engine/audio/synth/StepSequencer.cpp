@@ -18,8 +18,10 @@ bool ParseNote(const std::string& text, int& note) {
     if (letter < 'A' || letter > 'G') return false;
     int semitone = kSemitone[letter - 'A'];
     std::size_t at = 1;
-    if (text[at] == '#') ++semitone, ++at;
-    else if (text[at] == 'b') --semitone, ++at;
+    if (text[at] == '#')
+        ++semitone, ++at;
+    else if (text[at] == 'b')
+        --semitone, ++at;
     if (at >= text.size()) return false;
     int octave = 0;
     bool negative = text[at] == '-';
@@ -37,7 +39,8 @@ bool ParseNote(const std::string& text, int& note) {
 }  // namespace
 
 StepSequencer::StepSequencer(float beatsPerMinute, int stepsPerBeat)
-    : stepSeconds_(60.0f / std::max(beatsPerMinute, 1.0f) / static_cast<float>(std::max(stepsPerBeat, 1))) {}
+    : stepSeconds_(60.0f / std::max(beatsPerMinute, 1.0f) /
+                   static_cast<float>(std::max(stepsPerBeat, 1))) {}
 
 bool StepSequencer::ParseStep(const std::string& token, std::vector<int>& notes) {
     notes.clear();
@@ -45,7 +48,8 @@ bool StepSequencer::ParseStep(const std::string& token, std::vector<int>& notes)
     std::size_t from = 0;
     while (from <= token.size()) {
         const std::size_t plus = token.find('+', from);
-        const std::string one = token.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
+        const std::string one =
+            token.substr(from, plus == std::string::npos ? std::string::npos : plus - from);
         int note = 0;
         if (!ParseNote(one, note)) {
             notes.clear();
@@ -97,8 +101,8 @@ SoundBuffer StepSequencer::Render(int sampleRate, int steps, bool loops) const {
             // only in length, never in its release.
             const float held = stepSeconds_ * static_cast<float>(step.length) * part.gate;
             for (int note : step.notes) {
-                PlayNote(part.instrument, static_cast<float>(note + part.transpose), held, part.gain,
-                         out, stepSeconds_ * static_cast<float>(i), seed++);
+                PlayNote(part.instrument, static_cast<float>(note + part.transpose), held,
+                         part.gain, out, stepSeconds_ * static_cast<float>(i), seed++);
             }
         }
     }

@@ -99,14 +99,16 @@ TEST_F(AudioFadeTest, ALoopWhoseEndsMeetHasNoStepAtItsSeam) {
     // Six whole cycles of a cosine: the sample after the last is the first again, at its peak.
     std::vector<float> cycles(600);
     for (std::size_t i = 0; i < cycles.size(); ++i)
-        cycles[i] = static_cast<float>(std::cos(2 * 3.14159265 * 480 * static_cast<double>(i) / kRate));
+        cycles[i] =
+            static_cast<float>(std::cos(2 * 3.14159265 * 480 * static_cast<double>(i) / kRate));
     source->SetClip(std::make_shared<AudioClip>("Cycles", kRate, std::move(cycles)));
     source->SetPitch(0.77f);  // reads between samples, so the seam is interpolated
     source->Play();
     FramePeaks(20);  // long enough for the rounding of float frame times to add up
     const auto& s = loopback->samples();
     float largestStep = 0;
-    for (std::size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
+    for (std::size_t i = 1; i < s.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
     const float sineStep = static_cast<float>(2 * 3.14159265 * 480 * 0.77 / kRate);
     EXPECT_LT(largestStep, sineStep * 1.05f);
 }
@@ -114,7 +116,8 @@ TEST_F(AudioFadeTest, ALoopWhoseEndsMeetHasNoStepAtItsSeam) {
 TEST_F(AudioFadeTest, EveryClipASourceStartsIsAnnounced) {
     std::vector<std::string> heard;
     scene.GetSystem<AudioSystem>()->OnClipStarted.Add(
-        [&heard](const AudioSource&, const AudioClip& clip) { heard.push_back(clip.name()); }, this);
+        [&heard](const AudioSource&, const AudioClip& clip) { heard.push_back(clip.name()); },
+        this);
     auto shot = AudioClip::Silence(0.1f);
     source->Play();
     source->PlayOneShot(shot);

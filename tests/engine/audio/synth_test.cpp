@@ -39,11 +39,11 @@ TEST(Synth, EnvelopeRisesFromSilenceHoldsItsSustainAndReleasesToSilence) {
     struct Case {
         float t, held, level;
     };
-    for (const Case& c : {Case{0, 1, 0}, Case{0.05f, 1, 0.5f}, Case{0.1f, 1, 1}, Case{0.2f, 1, 0.75f},
-                          Case{0.6f, 1, 0.5f}, Case{1.2f, 1, 0.25f}, Case{1.4f, 1, 0},
-                          Case{2, 1, 0},
-                          // Let go during the attack: the release starts from where it got to.
-                          Case{0.05f, 0.05f, 0.5f}, Case{0.25f, 0.05f, 0.25f}}) {
+    for (const Case& c :
+         {Case{0, 1, 0}, Case{0.05f, 1, 0.5f}, Case{0.1f, 1, 1}, Case{0.2f, 1, 0.75f},
+          Case{0.6f, 1, 0.5f}, Case{1.2f, 1, 0.25f}, Case{1.4f, 1, 0}, Case{2, 1, 0},
+          // Let go during the attack: the release starts from where it got to.
+          Case{0.05f, 0.05f, 0.5f}, Case{0.25f, 0.05f, 0.25f}}) {
         SCOPED_TRACE(c.t);
         EXPECT_NEAR(e.At(c.t, c.held), c.level, 1e-4f);
     }
@@ -75,7 +75,8 @@ TEST(Synth, ANoteSoundsAtItsPitchAndStartsAndEndsInSilence) {
         PlayNote(sine, c.midi, 1.0f, 1, b, 0.05, 1);
         EXPECT_NEAR(MeasuredHz(b, 0.2f, 0.9f), c.hz, c.hz * 0.01f);
         EXPECT_EQ(b.samples()[0], 0.0f) << "nothing before the note";
-        EXPECT_NEAR(b.samples()[static_cast<std::size_t>(0.05f * kRate)], 0.0f, 1e-3f) << "no click at its start";
+        EXPECT_NEAR(b.samples()[static_cast<std::size_t>(0.05f * kRate)], 0.0f, 1e-3f)
+            << "no click at its start";
         EXPECT_EQ(EnergyBetween(b, 1.11f, 1.2f), 0.0f) << "silent after the release";
     }
 }
@@ -134,8 +135,10 @@ TEST(Synth, ALoopsLastNoteRingsOverItsStartSoTheSeamIsContinuous) {
     EXPECT_EQ(EnergyBetween(once, 0, 0.2f), 0.0f);
     const auto& v = loop.samples();
     float largestStep = 0;
-    for (std::size_t i = 1; i < v.size(); ++i) largestStep = std::max(largestStep, std::fabs(v[i] - v[i - 1]));
-    EXPECT_LE(std::fabs(v.front() - v.back()), largestStep * 1.01f) << "the seam is no bigger a step than any other";
+    for (std::size_t i = 1; i < v.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(v[i] - v[i - 1]));
+    EXPECT_LE(std::fabs(v.front() - v.back()), largestStep * 1.01f)
+        << "the seam is no bigger a step than any other";
 }
 
 TEST(Synth, FoldingATailIntoTheHeadMakesUnrelatedEndsMeet) {
@@ -150,7 +153,8 @@ TEST(Synth, FoldingATailIntoTheHeadMakesUnrelatedEndsMeet) {
     EXPECT_EQ(b.size(), static_cast<int>(1.5f * kRate));
     const auto& v = b.samples();
     float largestStep = 0;
-    for (std::size_t i = 1; i < v.size(); ++i) largestStep = std::max(largestStep, std::fabs(v[i] - v[i - 1]));
+    for (std::size_t i = 1; i < v.size(); ++i)
+        largestStep = std::max(largestStep, std::fabs(v[i] - v[i - 1]));
     EXPECT_LE(std::fabs(v.front() - v.back()), largestStep);
 }
 

@@ -14,7 +14,8 @@ protected:
         Entity& e = scene.CreateEntity("Captions");
         auto& text = e.AddComponent<Text>();
         auto& feed = e.AddComponent<CaptionFeed>();
-        feed.captions = {{"Thunder", "[thunder]"}, {"MateReply", "[the mate answers]"}, {"Rain", "[rain]"}};
+        feed.captions = {
+            {"Thunder", "[thunder]"}, {"MateReply", "[the mate answers]"}, {"Rain", "[rain]"}};
         feed.line = Ref<Text>(text);
         feed.showSeconds = 2;
         feed.maxLines = 2;
@@ -52,7 +53,7 @@ TEST_F(CaptionFeedTest, ACaptionedClipFromAnySourceShowsItsLineForAWhile) {
     store().SetInt(CaptionFeed::kSettingKey, 1);
     CaptionFeed& feed = Feed();
     const Text& text = *feed.line;
-    Sound("Thunder");  // in the very frame the line appears
+    Sound("Thunder");   // in the very frame the line appears
     Sound("Footstep");  // no caption
     EXPECT_EQ(text.text, "[thunder]");
     scene.Advance(1, kFrame);
@@ -61,7 +62,8 @@ TEST_F(CaptionFeedTest, ACaptionedClipFromAnySourceShowsItsLineForAWhile) {
     Sound("Thunder");
     EXPECT_EQ(text.text, "[the mate answers]\n[thunder]") << "renewed, not repeated";
     Sound("Rain");
-    EXPECT_EQ(feed.Lines(), (std::vector<std::string>{"[thunder]", "[rain]"})) << "the oldest goes first";
+    EXPECT_EQ(feed.Lines(), (std::vector<std::string>{"[thunder]", "[rain]"}))
+        << "the oldest goes first";
     scene.Advance(2.1f, kFrame);
     EXPECT_EQ(text.text, "");
 }

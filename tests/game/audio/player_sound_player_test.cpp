@@ -14,7 +14,8 @@ protected:
         player = &scene.CreateEntity("Player");
         sounds = &player->AddComponent<PlayerSoundPlayer>();
         body = &Body("Wolf");
-        auto& timings = scene.CreateEntity("ActionDetails", &player->transform()).AddComponent<PlayerActionDetails>();
+        auto& timings = scene.CreateEntity("ActionDetails", &player->transform())
+                            .AddComponent<PlayerActionDetails>();
         timings.randomSoundInterval = 10;
         timings.runningSourceVolume = 0.1f;
         timings.invinciblityClip = Clip("Invincible");
@@ -64,7 +65,8 @@ TEST_F(PlayerSoundPlayerTest, ASecondAttackCutsTheFirstOff) {
     EXPECT_NEAR(PeakOver(0.1f), 0.5f, 0.02f);
     sounds->PlayAttackSound();
     EXPECT_NEAR(PeakOver(0.1f), 0.3f, 0.02f) << "the second alone, not both together";
-    EXPECT_EQ(StartedOn(sounds->attackSource.Get()), (std::vector<std::string>{"WolfAttack0", "WolfAttack1"}));
+    EXPECT_EQ(StartedOn(sounds->attackSource.Get()),
+              (std::vector<std::string>{"WolfAttack0", "WolfAttack1"}));
 }
 
 TEST_F(PlayerSoundPlayerTest, ClipCountersCarriedFromALargerBodyWrapToTheCurrentList) {
@@ -92,16 +94,16 @@ TEST_F(PlayerSoundPlayerTest, DeathAndDisablingStopEveryLoop) {
         sounds->PlayDrinkSound();
         sounds->PlaySwimSound();
         sounds->PlayRunSound();
-        for (auto* s : {sounds->eatSource.Get(), sounds->drinkSource.Get(), sounds->swimSource.Get(),
-                        sounds->runSource.Get()})
+        for (auto* s : {sounds->eatSource.Get(), sounds->drinkSource.Get(),
+                        sounds->swimSource.Get(), sounds->runSource.Get()})
             EXPECT_TRUE(s->isPlaying());
         if (byDeath) {
             sounds->PlayDeathSound();
         } else {
             sounds->SetEnabled(false);
         }
-        for (auto* s : {sounds->eatSource.Get(), sounds->drinkSource.Get(), sounds->swimSource.Get(),
-                        sounds->runSource.Get()})
+        for (auto* s : {sounds->eatSource.Get(), sounds->drinkSource.Get(),
+                        sounds->swimSource.Get(), sounds->runSource.Get()})
             EXPECT_FALSE(s->isPlaying()) << s->clip()->name();
         started.clear();
         scene.Advance(25, 0.1f);
@@ -158,7 +160,8 @@ TEST_F(PlayerSoundPlayerTest, ARideSwapLeavesOnlyTheNewAnimalsSound) {
     sounds->CheckRideSound(Clip("RhinoRide", 0.2f), 5);
     scene.Step(1, kFrame);
     int rideSources = 0;
-    for (AudioSource* s : LiveSources(*player)) rideSources += s->clip() && s->clip()->name().find("Ride") != std::string::npos;
+    for (AudioSource* s : LiveSources(*player))
+        rideSources += s->clip() && s->clip()->name().find("Ride") != std::string::npos;
     EXPECT_EQ(rideSources, 1);
     started.clear();
     scene.Advance(10.5f, 0.1f);

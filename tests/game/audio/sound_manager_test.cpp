@@ -20,7 +20,8 @@ protected:
         return m;
     }
     std::string Music(const SoundManager& m) const {
-        return m.backgroundSource && m.backgroundSource->clip() ? m.backgroundSource->clip()->name() : "";
+        return m.backgroundSource && m.backgroundSource->clip() ? m.backgroundSource->clip()->name()
+                                                                : "";
     }
 };
 
