@@ -22,6 +22,8 @@ void AudioSource::Play() {
     paused_ = false;
     playing_ = clip_ != nullptr;
     fadeLevel_ = fadeTime_ > 0 ? 0.0f : 1.0f;
+    // Started while muted: nothing to fade out of.
+    if (mute_) muteGain_ = 0;
     if (clip_) AnnounceStart(*clip_);
 }
 
@@ -132,12 +134,15 @@ void AudioSource::Advance(double seconds) {
         std::remove_if(oneShots_.begin(), oneShots_.end(),
                        [](const OneShot& shot) { return shot.position >= shot.clip->length(); }),
         oneShots_.end());
+    const float heard = mute_ ? 0.0f : 1.0f;
     if (fadeTime_ <= 0) {
         fadeLevel_ = 1;
+        muteGain_ = heard;
         tails_.clear();
         return;
     }
     const auto ramp = static_cast<float>(seconds / fadeTime_);
+    muteGain_ = heard > muteGain_ ? std::min(heard, muteGain_ + ramp) : std::max(heard, muteGain_ - ramp);
     fadeLevel_ = std::min(1.0f, fadeLevel_ + ramp);
     for (Tail& tail : tails_) {
         tail.position += step;

@@ -54,9 +54,11 @@ public:
     void SetClip(std::shared_ptr<const AudioClip> clip);
     float volume() const { return volume_; }
     void SetVolume(float volume);  // clamped to [0, 1]
-    // Silences without touching the volume.
+    // Silences without touching the volume (over the fade time, when there is one).
     bool mute() const { return mute_; }
     void SetMute(bool mute) { mute_ = mute; }
+    // 1 heard, 0 muted; between the two while a mute fades in or out.
+    float muteGain() const { return muteGain_; }
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     bool playOnStart() const { return playOnStart_; }
@@ -110,6 +112,7 @@ private:
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
     bool mute_ = false;
+    float muteGain_ = 1;
     bool loop_ = false;
     bool playOnStart_ = true;
     float pitch_ = 1;

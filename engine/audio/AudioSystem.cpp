@@ -44,11 +44,14 @@ AudioListener* AudioSystem::listener() const {
 
 float AudioSystem::EffectiveGain(const AudioSource& source) const {
     const AudioListener* ears = listener();
-    if (!ears || source.mute()) return 0;
+    if (!ears) return 0;
+    // A source without a fade time is silent the moment it is muted.
+    const float heard = source.fadeTime() > 0 ? source.muteGain() : (source.mute() ? 0.0f : 1.0f);
+    if (heard <= 0) return 0;
     const float distance =
         Vector3::Distance(source.transform().position(), ears->transform().position());
     const float attenuation = math::Lerp(1.0f, source.RolloffAt(distance), source.spatialBlend());
-    return source.volume() * attenuation;
+    return source.volume() * attenuation * heard;
 }
 
 void AudioSystem::Register(AudioSource& source) {

@@ -74,8 +74,35 @@ TEST_F(AudioFadeTest, WithAFadeTimeTheSourceRampsInAndItsStopRampsOut) {
     EXPECT_EQ(out[12], 0.0f) << "gone after the fade time";
 }
 
+TEST_F(AudioFadeTest, AMuteFadesOutAndBackInWithoutTouchingTheVolume) {
+    source->SetFadeTime(0.1f);
+    source->Play();
+    FramePeaks(15);
+    source->SetMute(true);
+    std::vector<float> muting = FramePeaks(15);
+    EXPECT_GT(muting[0], 0.85f);
+    EXPECT_LT(muting[6], 0.5f);
+    EXPECT_EQ(muting[12], 0.0f);
+    EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+    source->SetMute(false);
+    std::vector<float> back = FramePeaks(15);
+    EXPECT_LT(back[0], 0.15f);
+    EXPECT_GT(back[12], 0.95f);
+
+    // A source muted just before it starts is silent from its first sample.
+    source->Stop();
+    FramePeaks(15);
+    source->SetMute(true);
+    source->Play();
+    for (float peak : FramePeaks(15)) EXPECT_EQ(peak, 0.0f);
+}
+
 TEST_F(AudioFadeTest, WithoutAFadeTimeStartAndStopJump) {
     source->Play();
+    EXPECT_GT(FramePeaks(1)[0], 0.95f);
+    source->SetMute(true);
+    EXPECT_EQ(FramePeaks(1)[0], 0.0f);
+    source->SetMute(false);
     EXPECT_GT(FramePeaks(1)[0], 0.95f);
     source->Stop();
     EXPECT_EQ(FramePeaks(1)[0], 0.0f);

@@ -99,6 +99,7 @@ TEST_F(SoundManagerTest, AnAdMuteJustBeforeAReloadStillHoldsInTheNextScene) {
     m->PlayMenuBackgroundSound();
     EXPECT_GT(PeakOver(1.5f), 0.45f) << "the menu theme is heard";
     m->MuteBackgroundSources(true);
+    PeakOver(1);  // the music fades away rather than stopping with a click
     EXPECT_EQ(PeakOver(0.2f), 0.0f);
 
     scene.Destroy(m->entity());
