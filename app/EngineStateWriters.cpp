@@ -1,5 +1,7 @@
 // What the dump records for the engine's own component kinds.
 #include "app/StateDump.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -80,6 +82,14 @@ void StateDump::RegisterEngineWriters() {
         out["playing"] = p.isPlaying();
         out["emitting"] = p.isEmitting();
         out["particles"] = p.particleCount();
+    });
+    Register<AudioSource>([](const AudioSource& a, json& out) {
+        out["clip"] = a.clip() ? a.clip()->name() : "";
+        out["isPlaying"] = a.isPlaying();
+        out["volume"] = a.volume();
+        out["mute"] = a.mute();
+        out["loop"] = a.loop();
+        out["time"] = a.time();
     });
     Register<SkyClock>([](const SkyClock& s, json& out) {
         out["hour"] = s.hour();

@@ -1,5 +1,6 @@
 #include "content/PlayerTemplate.h"
 
+#include "content/audio/GameSounds.h"
 #include "content/effects/EffectTemplates.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/audio/PlayerSoundPlayer.h"
 #include "game/creatures/EnemyTrigger.h"
 #include "game/gameflow/PlayerInitializor.h"
 #include "game/player/PlayerActionDetails.h"
@@ -47,6 +49,7 @@ void AddActionDetails(Entity& player) {
     details.iceBallTemplate = authored(effects::kIceBall);
     details.electricityTemplate = authored(effects::kElectricity);
     details.mushroomTemplate = authored(effects::kTamingMushroom);
+    audio::AssignPlayerSounds(details, scene.resources());
 
     Entity& smoke = scene.CreateEntity("LavaSmoke", &holder.transform());
     smoke.SetActive(false);
@@ -92,6 +95,7 @@ Template PlayerTemplate() {
                 player.AddComponent<CapsuleCollider>(0.5f, 2.0f, Vector3{0, 1, 0});
                 auto& hub = player.AddComponent<PlayerController>();
                 auto& initializor = player.AddComponent<PlayerInitializor>();
+                player.AddComponent<PlayerSoundPlayer>();
 
                 AddVolume(player, "EnemyProvokeTrigger", kProvokeRadius)
                     .entity()

@@ -2,6 +2,7 @@
 
 #include "content/Interface.h"
 #include "content/Sprites.h"
+#include "content/audio/GameSounds.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudIcons.h"
 #include "content/menus/InGameUpgrades.h"
@@ -74,6 +75,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.joystick = Ref<MovementJoystick>(BuildGameHud(hud));
     menus::BuildInGameUpgrades(hud);
     HealthBarCanvas::CreateUnder(hud);
+    audio::BuildCaptionLine(hud);
     hud.SetActive(false);
     controller.settingsUI = Ref<SettingsUI>(
         scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
@@ -82,6 +84,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     BuildAdPanel(canvas);
 
     controller.soundManager = Ref<SoundManager>(child("SoundManager").AddComponent<SoundManager>());
+    audio::AuthorSoundManager(*controller.soundManager, scene.resources());
     controller.questController = Ref<QuestController>(child("Quests").AddComponent<QuestController>());
     AuthorQuestChain(*controller.questController);
     Entity& creatures = child("Creatures");
@@ -130,6 +133,7 @@ void RegisterResources(Scene& scene) {
     RegisterSprites(scene.resources());
     RegisterHudIcons(scene.resources());
     menu::RegisterMenuArt(scene.resources());
+    audio::RegisterSounds(scene.resources());
     effects::RegisterEffectTemplates(scene.resources());
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/audio/GameSounds.h"
 #include "content/bodies/BodyClips.h"
 #include "content/bodies/BodyMeshes.h"
 #include "content/bodies/PlayerAnimator.h"
@@ -106,6 +107,7 @@ Template QuadrupedTemplate(const Species& species, const Controller& controller)
                 details.attackEffectParentTransform = details.throwTransform;
                 details.actionEffectsParentTransform = Ref<Transform>(builder.BoneOf(bones::kBody));
                 details.myRenderers = builder.PaintedRenderers();
+                audio::AssignBodySounds(details, root.scene().resources(), species.name);
                 effects::AddActionEffects(root);
                 if (species.withCollar) {
                     const float neck = std::max(s.headRadius * 0.7f, s.bodyRadius * 0.45f);
@@ -144,6 +146,7 @@ Template BirdTemplate(const Bird& bird, const Controller& controller) {
                 details.attackEffectParentTransform = details.throwTransform;
                 details.actionEffectsParentTransform = Ref<Transform>(builder.BoneOf(bones::kBody));
                 details.myRenderers = builder.PaintedRenderers();
+                audio::AssignBodySounds(details, root.scene().resources(), bird.name);
                 effects::AddActionEffects(root);
             }};
 }

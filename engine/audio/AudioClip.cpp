@@ -54,4 +54,14 @@ float AudioClip::SampleAt(double seconds) const {
     return samples_[first] + (next - samples_[first]) * t;
 }
 
+float AudioClip::SampleAtLooped(double seconds) const {
+    const double index = seconds * sampleRate_;
+    if (!(index >= 0) || samples_.empty()) return 0;
+    const auto first = static_cast<std::size_t>(index);
+    if (first >= samples_.size()) return 0;
+    const float t = static_cast<float>(index - static_cast<double>(first));
+    const float next = samples_[first + 1 < samples_.size() ? first + 1 : 0];
+    return samples_[first] + (next - samples_[first]) * t;
+}
+
 }  // namespace fp

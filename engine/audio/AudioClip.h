@@ -34,6 +34,9 @@ public:
 
     // The sound at a time in seconds, interpolated between samples; silence outside the clip.
     float SampleAt(double seconds) const;
+    // The same for a clip played as a loop: past the last sample it leads into the first, so a
+    // loop whose ends match has no step at its seam.
+    float SampleAtLooped(double seconds) const;
 
 private:
     std::string name_;

@@ -21,10 +21,10 @@ void AudioMixer::Mix(const std::vector<AudioVoice>& voices, float masterVolume, 
         for (std::size_t i = 0; i < out.size(); ++i) {
             double at = voice.position + step * static_cast<double>(i);
             if (voice.loop) {
-                at = std::fmod(at, length);
-            } else if (at >= length) {
-                break;
+                out[i] += gain * voice.clip->SampleAtLooped(std::fmod(at, length));
+                continue;
             }
+            if (at >= length) break;
             out[i] += gain * voice.clip->SampleAt(at);
         }
     }

@@ -6,6 +6,10 @@
 //
 // Disabling the source (or deactivating its entity) stops it. With playOnStart it plays when it
 // starts, and again each time it is enabled afterwards.
+//
+// With a fade time, Play ramps the main voice in and Stop (or a Play that replaces what plays)
+// ramps what was sounding out over that time instead of cutting it: no click at either end.
+// isPlaying() turns false at once on Stop; the fading tail is only heard.
 #include <memory>
 #include <vector>
 
@@ -50,15 +54,20 @@ public:
     void SetClip(std::shared_ptr<const AudioClip> clip);
     float volume() const { return volume_; }
     void SetVolume(float volume);  // clamped to [0, 1]
-    // Silences without touching the volume.
+    // Silences without touching the volume (over the fade time, when there is one).
     bool mute() const { return mute_; }
     void SetMute(bool mute) { mute_ = mute; }
+    // 1 heard, 0 muted; between the two while a mute fades in or out.
+    float muteGain() const { return muteGain_; }
     bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     bool playOnStart() const { return playOnStart_; }
     void SetPlayOnStart(bool play) { playOnStart_ = play; }
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);  // clamped to [0, 3]; speeds playback up and raises the tone
+    // Seconds of the ramp at start and stop; 0 (the default) starts and stops at once.
+    float fadeTime() const { return fadeTime_; }
+    void SetFadeTime(float seconds) { fadeTime_ = seconds > 0 ? seconds : 0; }
 
     // 0: heard the same everywhere; 1: fully attenuated by distance to the listener.
     float spatialBlend() const { return spatialBlend_; }
@@ -90,10 +99,20 @@ private:
         float volumeScale = 1;
         double position = 0;
     };
+    // What Stop left sounding while it fades away.
+    struct Tail {
+        std::shared_ptr<const AudioClip> clip;
+        float level;  // falls to 0 over the fade time
+        double position;
+        bool loop;
+    };
+    void FadeOutWhatSounds();
+    void AnnounceStart(const AudioClip& clip);
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
     bool mute_ = false;
+    float muteGain_ = 1;
     bool loop_ = false;
     bool playOnStart_ = true;
     float pitch_ = 1;
@@ -106,6 +125,9 @@ private:
     bool paused_ = false;
     double position_ = 0;
     std::vector<OneShot> oneShots_;
+    std::vector<Tail> tails_;
+    float fadeTime_ = 0;
+    float fadeLevel_ = 1;  // the main voice's ramp in
     bool started_ = false;
 };
 

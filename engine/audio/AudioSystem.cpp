@@ -44,11 +44,14 @@ AudioListener* AudioSystem::listener() const {
 
 float AudioSystem::EffectiveGain(const AudioSource& source) const {
     const AudioListener* ears = listener();
-    if (!ears || source.mute()) return 0;
+    if (!ears) return 0;
+    // A source without a fade time is silent the moment it is muted.
+    const float heard = source.fadeTime() > 0 ? source.muteGain() : (source.mute() ? 0.0f : 1.0f);
+    if (heard <= 0) return 0;
     const float distance =
         Vector3::Distance(source.transform().position(), ears->transform().position());
     const float attenuation = math::Lerp(1.0f, source.RolloffAt(distance), source.spatialBlend());
-    return source.volume() * attenuation;
+    return source.volume() * attenuation * heard;
 }
 
 void AudioSystem::Register(AudioSource& source) {
@@ -76,8 +79,10 @@ void AudioSystem::Run(FramePhase phase, Scene& scene, float /*deltaTime*/) {
 
 void AudioSystem::MixInto(double seconds) {
     const double frames = seconds * backend_->sampleRate() + frameCarry_;
-    // Float frame times (0.01f is a hair under 0.01) must not lose a sample each frame.
-    const int count = static_cast<int>(std::floor(frames + 1e-4));
+    // Rounded, not floored: float frame times (0.01f is a hair under 0.01) would otherwise
+    // drift the carry down until a frame came out a sample short while the voices still moved
+    // on by the whole frame, a skipped sample heard as a tick.
+    const int count = static_cast<int>(std::lround(frames));
     frameCarry_ = frames - count;
     if (count <= 0) return;
     std::vector<AudioVoice> voices;

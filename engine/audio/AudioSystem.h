@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Event.h"
 #include "engine/core/SceneSystem.h"
 
 namespace fp {
 
+class AudioClip;
 class AudioListener;
 class AudioSource;
 class Transform;
@@ -32,6 +34,10 @@ public:
     AudioListener* listener() const;
     // The gain the source's voices get now: volume, mute and distance to the listener.
     float EffectiveGain(const AudioSource& source) const;
+
+    // Raised whenever a source starts a clip (Play or PlayOneShot), whoever asked it to: what
+    // listens here learns of every sound without the code that plays it knowing.
+    Event<void(const AudioSource&, const AudioClip&)> OnClipStarted;
 
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);

@@ -10,6 +10,7 @@
 #include "engine/sky/SkyClock.h"
 #include "engine/ui/Canvas.h"
 #include "game/ads/AdsManager.h"
+#include "game/audio/PlayerSoundPlayer.h"
 #include "game/audio/SoundManager.h"
 #include "game/companions/Mate.h"
 #include "game/companions/Shelter.h"
@@ -36,6 +37,8 @@ bool GameController::hasInitControllers = false;
 void GameController::ResetProcessState() {
     sharedInstance.Reset();
     hasInitControllers = false;
+    SoundManager::ResetProcessState();
+    PlayerSoundPlayer::ResetProcessState();
 }
 
 // --- Hooks ---------------------------------------------------------------------------------------

@@ -7,8 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedBodyRenderer.h"
+#include "game/audio/PlayerSoundPlayer.h"
 #include "game/camera/CameraLocalController.h"
 #include "game/gameflow/GameController.h"
+#include "game/player/PlayerActionDetails.h"
 #include "game/player/PlayerActions.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerLocalController.h"
@@ -128,8 +130,13 @@ void PlayerInitializor::EditCharacter(const Template& characterTemplate) {
     }
     // Even a malformed body must not leave the player frozen.
     if (actions) actions->SetEnabled(true);
-    // The sound player's "CheckRunningSound" (0.2 s later) and CheckRideSound with the body's
-    // ride clip come with the sound work.
+    if (auto* sounds = GetComponent<PlayerSoundPlayer>()) {
+        // The old body is gone by then, so the new one's running sound is the one taken.
+        sounds->Invoke("CheckRunningSound", 0.2f, &PlayerSoundPlayer::CheckRunningSound);
+        auto* timings = GetComponentInChildren<PlayerActionDetails>(true);
+        sounds->CheckRideSound(details ? details->animalRideClip : nullptr,
+                               timings ? timings->rideSoundInterval : 0);
+    }
 }
 
 }  // namespace fp

@@ -24,9 +24,8 @@ void Bonfire::LightUp() {
         camera->transform().LookAt(transform());
     }
     SoundManager* sound = QuestFeedback::Sound();
-    if (sound) sound->PlayBonFireStartSound();
-    Invoke("PlayBonFireLoopSound", sound ? sound->bonFireStartLength : 0,
-           &Bonfire::PlayBonFireLoopSound);
+    const float catchesFor = sound ? sound->PlayBonFireStartSound() : 0;
+    Invoke("PlayBonFireLoopSound", catchesFor, &Bonfire::PlayBonFireLoopSound);
 }
 
 void Bonfire::PlayBonFireLoopSound() {

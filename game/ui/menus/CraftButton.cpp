@@ -61,7 +61,7 @@ void CraftButton::OnPressedCraftButton() {
     MyDataController::UnlockMagicItem(magicType);
     SetButtonInteractable(false);
     ShowState(false);
-    if (SoundManager* sound = purchases::Sound()) sound->PlayCraftSound();
+    if (SoundManager* sound = purchases::Sound()) sound->PlayCraftButtonSound();
 }
 
 }  // namespace fp

@@ -12,6 +12,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigManager.h"
+#include "engine/audio/AudioClip.h"
 #include "game/audio/SoundManager.h"
 #include "game/companions/RideAskPopup.h"
 #include "game/companions/Shelter.h"
@@ -46,6 +47,8 @@ protected:
         game = &root.AddComponent<GameController>();
         sounds = &scene.CreateEntity("Sound", &root.transform()).AddComponent<SoundManager>();
         game->soundManager = Ref<SoundManager>(*sounds);
+        // The animal eats for as long as its munching lasts.
+        sounds->tamingEatClip = AudioClip::Tone(300, 1.5f);
         Entity& hudEntity = scene.CreateEntity("HUD", &root.transform());
         hud = &hudEntity.AddComponent<GameUI>();
         game->gameUI = Ref<GameUI>(*hud);

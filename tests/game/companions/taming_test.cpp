@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
 #include "engine/anim/Animator.h"
 #include "game/companions/Rider.h"
@@ -63,7 +64,7 @@ TEST_F(TamingTest, AMushroomAtRestDrawsTheAnimalWhichEatsAndRunsToItsStandingPoi
         }
         ASSERT_TRUE(ate) << "never reached the mushroom";
         EXPECT_EQ(sounds->cueCounts["tamingEat"], number == 1 ? 1 : 2);
-        Seconds(sounds->tamingEatLength + 0.1f);
+        Seconds((sounds->tamingEatClip ? sounds->tamingEatClip->length() : 0) + 0.1f);
         EXPECT_FALSE(mushroom) << "eaten";
         ASSERT_EQ(animal.state(), TamedAnimalState::kRunning);
         EXPECT_EQ(animal.target(), shelter->standingPointsTransforms[number - 1].Get());

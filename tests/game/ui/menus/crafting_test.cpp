@@ -93,9 +93,9 @@ TEST_F(CraftingTest, CraftingUnlocksTheSpellOnce) {
     EXPECT_FALSE(button->interactable());
     EXPECT_FALSE(marker->activeSelf());
     EXPECT_EQ(words->text, "CRAFTED");
-    EXPECT_EQ(Cue("craft"), 1);
+    EXPECT_EQ(Cue("craftButton"), 1);
     button->Click();
-    EXPECT_EQ(Cue("craft"), 1);
+    EXPECT_EQ(Cue("craftButton"), 1);
 }
 
 }  // namespace
