@@ -16,6 +16,7 @@
 #include "game/companions/TamedAnimal.h"
 #include "game/creatures/AmbushController.h"
 #include "game/creatures/LocalEnemyGenerator.h"
+#include "game/environment/DayNightClock.h"
 #include "game/gameflow/GameData.h"
 #include "game/gameflow/Initializor.h"
 #include "game/gameflow/MyDataController.h"
@@ -65,6 +66,11 @@ void GameController::OnStart() {
         AdsManager::OnMuteAudioSources.Add(soundManager.Get(), &SoundManager::MuteBackgroundSources);
     }
     if (todTime) todTime->dayNightCallback = [this](bool isDay) { OnDayNight(isDay); };
+    if (todTime) {
+        if (auto* rules = todTime->GetComponent<DayNightClock>()) {
+            rules->OnPlayBackgroundSound = [this](bool isDay) { OnDayNight(isDay); };
+        }
+    }
 }
 
 void GameController::OnDestroy() {
