@@ -9,6 +9,7 @@
 #include "content/creatures/Wildlife.h"
 #include "content/PlayerTemplate.h"
 #include "content/quests/QuestChain.h"
+#include "content/sky/SkyAndWeather.h"
 #include "content/training/TrainingDummy.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
@@ -171,6 +172,7 @@ void BuildWorld(Scene& scene) {
     look.sun = Ref<Light>(light);
     if (auto* controller = scene.FindObjectOfType<GameController>(true)) {
         controller->shadowLight = Ref<Light>(light);
+        if (controller->todTime) BuildSkyAndWeather(scene, *controller->todTime, light);
     }
 }
 
