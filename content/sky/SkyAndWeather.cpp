@@ -8,6 +8,7 @@
 #include "content/World.h"
 #include "content/sky/FollowView.h"
 #include "content/sky/SkyAtmosphere.h"
+#include "content/sky/SkyBodies.h"
 #include "content/sky/SkyWeather.h"
 #include "content/sky/StormBolts.h"
 #include "content/world/IslandWorld.h"
@@ -235,6 +236,7 @@ void BuildSkyAndWeather(Scene& scene, SkyClock& sky, Light& sun) {
     air.lightning = lightning;
 
     AddAmbientSounds(scene, skyEntity.transform());
+    BuildSkyBodies(scene, sky);
 }
 
 namespace {

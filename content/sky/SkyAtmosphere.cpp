@@ -52,7 +52,7 @@ void SkyAtmosphere::OnLateFrame() {
     look.fogEnd = end;
     look.fogStart = std::min(dayFogStart_, end * 0.3f);
 
-    Color ambient = Color::Lerp(nightAmbient, dayAmbient_, day);
+    Color ambient = Color::Lerp(nightAmbient, dayAmbient_, day) + duskAmbient * dusk;
     ambient = ambient * (1 - (1 - stormAmbientScale) * rain_);
     if (lightning && lightning->isFlashing() && lightning->light() != nullptr &&
         lightning->flashIntensity > 0) {

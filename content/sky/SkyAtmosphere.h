@@ -30,7 +30,9 @@ public:
     float stormFogEnd = 320;  // world units
     float snowFogEnd = 260;
     // The renderer dims the ambient light at night to about a third: this is before that.
-    Color nightAmbient{0.5f, 0.58f, 0.85f, 1};
+    Color nightAmbient{0.46f, 0.54f, 0.82f, 1};
+    // Added while the sun is low: its light grazes the land, and the glowing sky makes up.
+    Color duskAmbient{0.34f, 0.26f, 0.22f, 1};
     float stormAmbientScale = 0.75f;
     Color duskSun{1.0f, 0.72f, 0.5f, 1};
     Color flashAmbient{0.35f, 0.38f, 0.48f, 1};  // added at the peak of a full flash
