@@ -7,7 +7,9 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Light.h"
 #include "engine/sky/SkyClock.h"
+#include "game/audio/SoundManager.h"
 #include "game/environment/DayNightClock.h"
+#include "game/gameflow/GameController.h"
 #include "tests/game/StoreFixture.h"
 
 namespace fp::test {
@@ -134,6 +136,26 @@ TEST_F(DayNightClockTest, ALengthOfZeroOrLessFallsBackToTheDefault) {
     EXPECT_NEAR(WrapHour(world.sky->hour() - start), 12.0f / DayNightClock::kDefaultLengthMinutes,
                 1e-3);
     EXPECT_FALSE(world.clock->IsInvoking("LongenDay")) << "no switch every frame";
+}
+
+TEST_F(DayNightClockTest, TheGameControllerPassesANightStartToTheSoundManager) {
+    store().SetInt(DayNightClock::kStartKey, 2);
+    Scene scene;
+    scene.Load([](Scene& s) {
+        auto& controller = s.CreateEntity("GameController").AddComponent<GameController>();
+        controller.soundManager =
+            Ref<SoundManager>(s.CreateEntity("SoundManager").AddComponent<SoundManager>());
+        Entity& sky = s.CreateEntity("Sky");
+        controller.todTime = Ref<SkyClock>(sky.AddComponent<SkyClock>());
+        sky.AddComponent<DayNightClock>();
+    });
+    scene.Step(1, kFixed);
+    SoundManager& sound = *GameController::SharedController()->soundManager;
+    EXPECT_TRUE(sound.IsDay());
+    scene.Advance(0.2f, kFixed);
+    EXPECT_FALSE(sound.IsDay()) << "told 0.1 s after the start";
+    scene.Load(nullptr);
+    GameController::ResetProcessState();
 }
 
 }  // namespace
