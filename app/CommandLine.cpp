@@ -103,6 +103,26 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             }
             options.screenshotAt = seconds;
             atGiven = true;
+        } else if (arg == "--time-of-day") {
+            double hour = 0;
+            if (!value(text)) return false;
+            if (!ParseSeconds(text, hour) || hour < 0 || hour >= 24) {
+                error = "--time-of-day takes an hour from 0 up to (not including) 24";
+                return false;
+            }
+            options.timeOfDay = hour;
+        } else if (arg == "--weather") {
+            if (!value(text)) return false;
+            if (text == "rain") {
+                options.weather = WeatherChoice::kRain;
+            } else if (text == "snow") {
+                options.weather = WeatherChoice::kSnow;
+            } else if (text == "storm") {
+                options.weather = WeatherChoice::kStorm;
+            } else {
+                error = "--weather is one of rain, snow, storm";
+                return false;
+            }
         } else {
             error = "unknown option " + arg;
             return false;
@@ -138,6 +158,10 @@ std::string Usage() {
            "                        exit (needs a display; frames run unpaced until then)\n"
            "  --at S                the game time of the screenshot (default 0)\n"
            "  --script FILE         play timed input events from FILE (touches, keys, waits)\n"
+           "  --time-of-day H       start the sky at hour H (0 up to 24; 12 is noon), then let\n"
+           "                        it run on\n"
+           "  --weather W           bring rain, snow or a storm (rain with frequent lightning)\n"
+           "                        at the start\n"
            "  --dump-state FILE     write every entity and its components as JSON at exit\n"
            "  --help                show this text\n"
            "Headless frames are 1/60 s of game time each and run as fast as the machine allows.\n"

@@ -9,6 +9,8 @@
 
 namespace fp::app {
 
+enum class WeatherChoice { kRain, kSnow, kStorm };
+
 struct Options {
     bool headless = false;
     std::optional<long long> frames;   // stop after this many frames
@@ -23,6 +25,8 @@ struct Options {
     double screenshotAt = 0;                // game seconds
     std::optional<std::string> script;      // timed input events (see InputScript.h)
     std::optional<std::string> dumpState;   // JSON of every entity when the run ends
+    std::optional<double> timeOfDay;        // sky hour in [0, 24) once the scene has started
+    std::optional<WeatherChoice> weather;   // brought on at the start
 };
 
 // Answers false with `error` set for an unknown option or a bad value.

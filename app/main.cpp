@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -15,6 +16,7 @@
 #include "app/StateDump.h"
 #include "app/WindowedRun.h"
 #include "content/World.h"
+#include "content/sky/SkyAndWeather.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/core/Log.h"
@@ -66,6 +68,27 @@ void BuildScene(fp::Scene& scene) {
     fp::UiEventSystem::Of(scene);  // widgets are routed right after the input is read
     fp::content::RegisterResources(scene);
     scene.Load(fp::content::BuildWorld);
+}
+
+// The first scene only: a restart brings the sky's own time and weather back.
+void ForceSky(const fp::app::Options& options, fp::Scene& scene) {
+    std::optional<fp::content::ForcedWeather> weather;
+    if (options.weather) {
+        switch (*options.weather) {
+            case fp::app::WeatherChoice::kRain:
+                weather = fp::content::ForcedWeather::kRain;
+                break;
+            case fp::app::WeatherChoice::kSnow:
+                weather = fp::content::ForcedWeather::kSnow;
+                break;
+            case fp::app::WeatherChoice::kStorm:
+                weather = fp::content::ForcedWeather::kStorm;
+                break;
+        }
+    }
+    std::optional<float> hour;
+    if (options.timeOfDay) hour = static_cast<float>(*options.timeOfDay);
+    fp::content::ForceSky(scene, hour, weather);
 }
 
 int RunHeadless(const fp::app::Options& options, fp::Scene& scene, fp::InputSource* script) {
@@ -135,6 +158,7 @@ int main(int argc, char** argv) {
 
     fp::Scene scene;
     BuildScene(scene);
+    ForceSky(options, scene);
     fp::InputSystem::Of(scene).SetTouchSupported(fp::Platform::IsMobile());
     // Headless runs keep the silent mixer: same timing, no sound card needed.
     if (!options.headless) scene.EnsureSystem<fp::AudioSystem>().SetBackend(fp::OpenAlBackend::OpenOrNull());

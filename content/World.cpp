@@ -16,6 +16,7 @@
 #include "content/PlayerTemplate.h"
 #include "content/quests/QuestChain.h"
 #include "content/services/ServiceDialogs.h"
+#include "content/sky/SkyAndWeather.h"
 #include "content/world/TumblingProps.h"
 #include "content/training/TrainingDummy.h"
 #include "content/world/IslandWorld.h"
@@ -184,6 +185,7 @@ void BuildWorld(Scene& scene) {
     look.sun = Ref<Light>(light);
     if (auto* controller = scene.FindObjectOfType<GameController>(true)) {
         controller->shadowLight = Ref<Light>(light);
+        if (controller->todTime) BuildSkyAndWeather(scene, *controller->todTime, light);
     }
 }
 

@@ -45,6 +45,11 @@ Vector3 ParticleSystem::WorldPosition(const Particle& particle) const {
                                                     : transform().TransformPoint(particle.position);
 }
 
+Vector3 ParticleSystem::WorldVelocity(const Particle& particle) const {
+    return simulationSpace == ParticleSpace::kWorld ? particle.velocity
+                                                    : transform().TransformVector(particle.velocity);
+}
+
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(particles_.size()) >= maxParticles) return;
     Vector3 position, direction;

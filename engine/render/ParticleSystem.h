@@ -69,6 +69,7 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
     Vector3 WorldPosition(const Particle& particle) const;
+    Vector3 WorldVelocity(const Particle& particle) const;
     // Seconds into the current cycle.
     float time() const { return static_cast<float>(time_); }
 
@@ -91,6 +92,9 @@ public:
     Vector3 boxSize{1, 1, 1};
     int maxParticles = 1000;
     ParticleSpace simulationSpace = ParticleSpace::kLocal;
+    // Seconds of travel each sprite spans along its motion, as a streak (rain); 0 draws
+    // camera-facing squares.
+    float velocityStretch = 0;
     std::shared_ptr<Material> material;  // how the sprites are drawn
 
     static constexpr float kGravity = 9.81f;

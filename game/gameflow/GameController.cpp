@@ -17,6 +17,7 @@
 #include "game/companions/TamedAnimal.h"
 #include "game/creatures/AmbushController.h"
 #include "game/creatures/LocalEnemyGenerator.h"
+#include "game/environment/DayNightClock.h"
 #include "game/gameflow/GameData.h"
 #include "game/gameflow/Initializor.h"
 #include "game/gameflow/MyDataController.h"
@@ -71,6 +72,11 @@ void GameController::OnStart() {
         if (AdsManager::Shared().IsShowing()) soundManager->MuteBackgroundSources(true);
     }
     if (todTime) todTime->dayNightCallback = [this](bool isDay) { OnDayNight(isDay); };
+    if (todTime) {
+        if (auto* rules = todTime->GetComponent<DayNightClock>()) {
+            rules->OnPlayBackgroundSound = [this](bool isDay) { OnDayNight(isDay); };
+        }
+    }
 }
 
 void GameController::OnDestroy() {

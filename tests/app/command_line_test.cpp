@@ -37,6 +37,27 @@ TEST(CommandLineTest, ReadsTheOptionsForLookingAtTheGame) {
     EXPECT_DOUBLE_EQ(o.screenshotAt, 3.5);
     EXPECT_EQ(o.script, "s.txt");
     EXPECT_EQ(o.dumpState, "state.json");
+    EXPECT_FALSE(o.timeOfDay.has_value());
+    EXPECT_FALSE(o.weather.has_value());
+}
+
+TEST(CommandLineTest, ReadsTheForcedTimeOfDayAndWeather) {
+    struct Case {
+        const char* hour;
+        double expected;
+        const char* weather;
+        WeatherChoice choice;
+    };
+    for (const Case& c : {Case{"0", 0, "rain", WeatherChoice::kRain},
+                          Case{"19.5", 19.5, "snow", WeatherChoice::kSnow},
+                          Case{"23.99", 23.99, "storm", WeatherChoice::kStorm}}) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(ParseCommandLine({"--time-of-day", c.hour, "--weather", c.weather}, o, error))
+            << error;
+        EXPECT_DOUBLE_EQ(*o.timeOfDay, c.expected);
+        EXPECT_EQ(o.weather, c.choice) << c.weather;
+    }
 }
 
 struct BadCase {
@@ -68,6 +89,12 @@ TEST(CommandLineTest, RefusesBadInputNamingTheOption) {
         {{"--screenshot", "a.png", "--headless"}, "--screenshot"},
         {{"--screenshot", "a.png", "--at", "-1"}, "--at"},
         {{"--script", ""}, "--script"},
+        {{"--time-of-day"}, "--time-of-day"},
+        {{"--time-of-day", "24"}, "--time-of-day"},
+        {{"--time-of-day", "-1"}, "--time-of-day"},
+        {{"--time-of-day", "noon"}, "--time-of-day"},
+        {{"--weather", "hail"}, "--weather"},
+        {{"--weather", "Rain"}, "--weather"},
     };
     for (const BadCase& c : cases) {
         Options o;

@@ -30,6 +30,16 @@ void BillboardBatch::Sprite(Vector3 centre, Vector3 right, Vector3 up, float rad
     Add(b, {1, 0}, c);
 }
 
+void BillboardBatch::Streak(Vector3 from, Vector3 to, Vector3 side, Color c) {
+    const Vector3 a = from - side, b = from + side, d = to + side, e = to - side;
+    Add(a, {0, 0}, c);
+    Add(e, {0, 1}, c);
+    Add(d, {1, 1}, c);
+    Add(a, {0, 0}, c);
+    Add(d, {1, 1}, c);
+    Add(b, {1, 0}, c);
+}
+
 int BillboardBatch::Draw() {
     if (vertices_.empty()) return 0;
     glBindVertexArray(vertexArray_);

@@ -27,6 +27,8 @@ public:
     }
     // A camera-facing square of half-size `radius` around `centre`.
     void Sprite(Vector3 centre, Vector3 right, Vector3 up, float radius, Color c);
+    // A quad from `from` to `to`, `side` (half the width) across.
+    void Streak(Vector3 from, Vector3 to, Vector3 side, Color c);
     // Draws what was added as triangles; answers the number of triangles.
     int Draw();
     bool empty() const { return vertices_.empty(); }

@@ -136,6 +136,11 @@ WorldRenderer::Lighting WorldRenderer::GatherLighting(Scene& scene, const Camera
         const float cloud = clock->cloudCoverage();
         const Color overcast = Color::Lerp(Color{0.05f, 0.05f, 0.06f, 1}, Color{0.6f, 0.62f, 0.65f, 1}, day);
         lighting.skyTop = Color::Lerp(lighting.skyTop, overcast, cloud * 0.8f);
+        // Heavy cloud (a storm) darkens the whole sky, the horizon too.
+        const float gloom = SmoothStep(0.5f, 0.9f, cloud) * 0.6f;
+        const Color storm = Color{0.2f, 0.22f, 0.26f, 1} * (0.3f + 0.7f * day);
+        lighting.skyTop = Color::Lerp(lighting.skyTop, storm, gloom);
+        lighting.skyHorizon = Color::Lerp(lighting.skyHorizon, storm * 1.4f, gloom);
         sunColor = sunColor * (1 - 0.6f * cloud);
     }
     lighting.sun = sunColor;
@@ -545,8 +550,16 @@ void WorldRenderer::DrawEffects(Scene& scene, const Camera& camera, const Matrix
         }
         std::sort(order.begin(), order.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
+        const float stretch = system->velocityStretch;
         for (const auto& [d, p] : order) {
-            batch_.Sprite(system->WorldPosition(*p), right, up, p->size * 0.5f, p->color);
+            const Vector3 at = system->WorldPosition(*p);
+            const Vector3 travel = system->WorldVelocity(*p) * (stretch * 0.5f);
+            const Vector3 side = Vector3::Cross(travel, at - eye);
+            if (stretch > 0 && side.SqrMagnitude() > 1e-12f) {
+                batch_.Streak(at - travel, at + travel, side.Normalized() * (p->size * 0.5f), p->color);
+            } else {
+                batch_.Sprite(at, right, up, p->size * 0.5f, p->color);
+            }
         }
         useMaterial(system->material.get(), true);
         stats.triangles += batch_.Draw();

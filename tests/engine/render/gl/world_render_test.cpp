@@ -41,8 +41,8 @@ TEST_F(WorldRender, ADisabledRendererOrInactiveEntityDrawsNothing) {
     for (int variant = 0; variant < 3; ++variant) {
         Scene scene;
         AddCamera(scene, {0, 0, -4}, {0, 0, 0});
-        MeshRenderer& cube = AddMesh(scene, Mesh::Box({2, 2, 2}),
-                                     MakeMaterial(Color::Red(), ShaderKind::kUnlit));
+        MeshRenderer& cube =
+            AddMesh(scene, Mesh::Box({2, 2, 2}), MakeMaterial(Color::Red(), ShaderKind::kUnlit));
         if (variant == 1) cube.SetEnabled(false);
         if (variant == 2) cube.entity().SetActive(false);
         const Rgba8 centre = Draw(scene).At(kCx, kCy);
@@ -59,8 +59,8 @@ TEST_F(WorldRender, ADisabledRendererOrInactiveEntityDrawsNothing) {
 TEST_F(WorldRender, AnAppendedTransparentPassBlendsOverTheBody) {
     Scene scene;
     AddCamera(scene, {0, 0, -4}, {0, 0, 0});
-    MeshRenderer& body = AddMesh(scene, Mesh::Sphere(1.2f),
-                                 MakeMaterial(Color::Red(), ShaderKind::kUnlit));
+    MeshRenderer& body =
+        AddMesh(scene, Mesh::Sphere(1.2f), MakeMaterial(Color::Red(), ShaderKind::kUnlit));
     const Rgba8 plain = Draw(scene).At(kCx, kCy);
     auto tattoo = MakeMaterial(Color{0, 0, 1, 0.5f}, ShaderKind::kUnlit, BlendMode::kTransparent);
     body.SetMaterials({body.sharedMaterial(), tattoo});
@@ -74,7 +74,8 @@ TEST_F(WorldRender, AnAppendedTransparentPassBlendsOverTheBody) {
 TEST_F(WorldRender, TheTextureLimitHalvesTheSampledDetail) {
     auto checker = std::make_shared<Texture>("checker", 8, 8);
     for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) checker->SetPixel(x, y, (x + y) % 2 ? Color::White() : Color::Black());
+        for (int x = 0; x < 8; ++x)
+            checker->SetPixel(x, y, (x + y) % 2 ? Color::White() : Color::Black());
     }
     checker->filter = TextureFilter::kPoint;
     Scene scene;
@@ -126,15 +127,18 @@ TEST_F(WorldRender, ShadowsFollowTheQualityCapAndDistance) {
         AddCamera(scene, {0, 6, -6}, {0, 0, 0});
         AddSun(scene, {0.1f, -1, 0.05f}).shadows = LightShadows::kSoft;
         AddMesh(scene, Mesh::Box({20, 0.2f, 20}), MakeMaterial(Color::White()), {0, -0.1f, 0});
-        AddMesh(scene, Mesh::Box({1.5f, 1.5f, 1.5f}), MakeMaterial(Color::White()), {2.5f, 1.5f, 0});
+        AddMesh(scene, Mesh::Box({1.5f, 1.5f, 1.5f}), MakeMaterial(Color::White()),
+                {2.5f, 1.5f, 0});
         const CapturedFrame frame = Draw(scene);
         EXPECT_EQ(renderer().stats().shadows, c.shadowed);
         // The floor point under the box and one as far from the camera beside it.
         Camera* camera = Camera::Main(scene);
         const Vector3 under = camera->WorldToScreenPoint({2.3f, 0, -0.1f});
         const Vector3 open = camera->WorldToScreenPoint({-2.5f, 0, 0});
-        const float dark = Luma(frame.Average(int(under.x) - 2, int(under.y) - 2, int(under.x) + 2, int(under.y) + 2));
-        const float lit = Luma(frame.Average(int(open.x) - 2, int(open.y) - 2, int(open.x) + 2, int(open.y) + 2));
+        const float dark = Luma(
+            frame.Average(int(under.x) - 2, int(under.y) - 2, int(under.x) + 2, int(under.y) + 2));
+        const float lit =
+            Luma(frame.Average(int(open.x) - 2, int(open.y) - 2, int(open.x) + 2, int(open.y) + 2));
         if (c.shadowed) {
             EXPECT_LT(dark, lit - 0.3f) << int(c.cap) << " at " << c.distance;
         } else {
@@ -210,8 +214,10 @@ TEST_F(WorldRender, ANewSceneCastsItsOwnShadows) {
 TEST_F(WorldRender, FogTurnsFarSurfacesToTheFogColour) {
     Scene scene;
     AddCamera(scene, {0, 0, 0}, {0, 0, 1});
-    AddMesh(scene, Mesh::Box({1, 1, 1}), MakeMaterial(Color::Red(), ShaderKind::kUnlit), {-0.6f, 0, 3});
-    AddMesh(scene, Mesh::Box({40, 40, 1}), MakeMaterial(Color::Red(), ShaderKind::kUnlit), {0, 0, 200});
+    AddMesh(scene, Mesh::Box({1, 1, 1}), MakeMaterial(Color::Red(), ShaderKind::kUnlit),
+            {-0.6f, 0, 3});
+    AddMesh(scene, Mesh::Box({40, 40, 1}), MakeMaterial(Color::Red(), ShaderKind::kUnlit),
+            {0, 0, 200});
     RenderSettings& settings = RenderSettings::Of(scene);
     settings.fog = true;
     settings.fogMode = FogMode::kLinear;
@@ -231,7 +237,8 @@ TEST_F(WorldRender, WhatIsOutOfViewIsCulledAndDrawsNoTriangles) {
     AddMesh(scene, Mesh::Sphere(1), MakeMaterial(Color::White()), {0, 0, 5});
     Draw(scene);
     const int visibleOnly = renderer().stats().triangles;
-    MeshRenderer& behind = AddMesh(scene, Mesh::Sphere(1), MakeMaterial(Color::White()), {0, 0, -5});
+    MeshRenderer& behind =
+        AddMesh(scene, Mesh::Sphere(1), MakeMaterial(Color::White()), {0, 0, -5});
     Draw(scene);
     EXPECT_EQ(renderer().stats().triangles, visibleOnly);
     EXPECT_EQ(renderer().stats().culled, 1);
@@ -330,6 +337,30 @@ TEST_F(WorldRender, ParticlesDrawAsCameraFacingSprites) {
     EXPECT_LT(frame.At(kCx + 80, kCy).r, 5);
 }
 
+TEST_F(WorldRender, StretchedParticlesDrawAsStreaksAlongTheirMotion) {
+    for (float stretch : {0.0f, 0.5f}) {
+        Scene scene;
+        Camera& camera = AddCamera(scene, {0, 0, -6}, {0, 0, 0});
+        Entity& cloud = scene.CreateEntity("Rain");
+        cloud.transform().SetRotation(Quaternion::Euler({90, 0, 0}));  // emits straight down
+        ParticleSystem& rain = cloud.AddComponent<ParticleSystem>();
+        rain.playOnStart = false;
+        rain.coneAngle = 0;
+        rain.shapeRadius = 0.01f;
+        rain.startSpeed = ParticleRange(4);
+        rain.startSize = ParticleRange(0.3f);
+        rain.startColor = Color::White();
+        rain.velocityStretch = stretch;  // 4 units/s over 0.5 s: from 1 above to 1 below
+        rain.Emit(1);
+        const CapturedFrame frame = Draw(scene);
+        EXPECT_GT(LumaAt(frame, camera, {0, 0, 0}), 0.5f) << stretch;
+        // Round-ended, so narrower towards its ends.
+        EXPECT_EQ(LumaAt(frame, camera, {0, 0.5f, 0}) > 0.25f, stretch > 0) << stretch;
+        EXPECT_EQ(LumaAt(frame, camera, {0, -0.5f, 0}) > 0.25f, stretch > 0) << stretch;
+        EXPECT_LT(LumaAt(frame, camera, {0.7f, 0, 0}), 0.05f) << "a thin streak: " << stretch;
+    }
+}
+
 TEST_F(WorldRender, TheSkyFollowsTheClockFromDayToNight) {
     auto skyAt = [&](float hour) {
         Scene scene;
@@ -342,6 +373,22 @@ TEST_F(WorldRender, TheSkyFollowsTheClockFromDayToNight) {
     const float noon = skyAt(12), midnight = skyAt(0);
     EXPECT_GT(noon, 0.3f);
     EXPECT_LT(midnight, 0.1f);
+}
+
+TEST_F(WorldRender, HeavyCloudDarkensTheDaySky) {
+    auto skyAt = [&](float clouds) {
+        Scene scene;
+        Camera& camera = AddCamera(scene, {0, 0, 0}, {0, 0.3f, 1});
+        camera.clear = CameraClear::kSky;
+        RenderSettings::Of(scene).skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);
+        auto& sky = scene.CreateEntity("Sky").AddComponent<SkyClock>();
+        sky.SetHour(12);
+        sky.SetCloudCoverage(clouds);
+        return Luma(Draw(scene).Average(0, 0, kWidth, kHeight));
+    };
+    const float fair = skyAt(0.2f), storm = skyAt(0.9f);
+    EXPECT_LT(storm, fair * 0.75f);
+    EXPECT_GT(storm, 0.1f) << "dark, not black";
 }
 
 }  // namespace
