@@ -6,7 +6,10 @@
 #include "content/hud/HudIcons.h"
 #include "content/bodies/Bodies.h"
 #include "content/companions/Companions.h"
+#include "content/creatures/Ambushes.h"
+#include "content/creatures/Bosses.h"
 #include "content/creatures/Wildlife.h"
+#include "content/hud/MapIcons.h"
 #include "content/PlayerTemplate.h"
 #include "content/quests/QuestChain.h"
 #include "content/training/TrainingDummy.h"
@@ -89,6 +92,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.localEnemyGenerator = Ref<LocalEnemyGenerator>(localPopulation);
     controller.ambushController =
         Ref<AmbushController>(child("Ambushes").AddComponent<AmbushController>());
+    AuthorAmbushes(*controller.ambushController, species, wildlife.pooled);
     controller.todTime = Ref<SkyClock>(child("Sky").AddComponent<SkyClock>());
     controller.groundLayer = scene.layers().GetMask({"Terrain", "Default"});
     controller.enemyLayer = scene.layers().GetMask({"Enemy"});
@@ -123,6 +127,7 @@ void RegisterResources(Scene& scene) {
     RemoteConfigManager::Shared().SetSourcePath(DataPath("remote_config.json"));
     RegisterSprites(scene.resources());
     RegisterHudIcons(scene.resources());
+    RegisterMapIcons(scene.resources());
     effects::RegisterEffectTemplates(scene.resources());
 }
 
@@ -158,6 +163,7 @@ void BuildWorld(Scene& scene) {
     PlaceWildlife(scene, terrain, species, wildlife.placed);
     // Quests call up their hunt goals by species name.
     for (const Template& recipe : wildlife.placed) scene.resources().AddTemplate(recipe);
+    RegisterBossTemplates(scene.resources());
     PlaceWorldPickups(scene);
 
     RenderSettings& look = RenderSettings::Of(scene);

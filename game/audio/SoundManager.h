@@ -43,6 +43,9 @@ public:
     }
     void PlayTamingSound() { ++cueCounts["taming"]; }
     void PlayAnimalMountSound() { ++cueCounts["animalMount"]; }
+    // Ambushes and bosses.
+    void PlayAmbushSound() { ++cueCounts["ambush"]; }
+    void PlayBossDefeatSound() { ++cueCounts["bossDefeat"]; }
     bool IsDay() const { return isDay_; }
     void SetIsDay(bool day) { isDay_ = day; }
 
