@@ -274,8 +274,8 @@ SpeciesRecipe Sabertooth(const char* name, Color coat, Color stripes, float k,
 }
 
 // Health, damage (per physics step the player loses damage / 25), speed, reward, mass.
-const CreatureStats kBossStats{1200, 40, 260, 500, 400};
-const CreatureStats kSuperStats{2000, 60, 280, 1000, 600};
+const CreatureStats kBossStats{600, 30, 240, 500, 400};
+const CreatureStats kSuperStats{1000, 45, 260, 1000, 600};
 
 std::vector<BossRecipe> Author() {
     const float s = kSuperScale;
