@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -99,6 +100,8 @@ Camera& BuildMapCamera(Scene& scene) {
 void BuildFullMap(Entity& hud, GameUI& ui) {
     Entity& root = CreateUiEntity(hud.scene(), "FullScreenMap", &hud);
     root.GetComponent<RectTransform>()->Stretch();
+    // Over the HUD and over the creatures' health bars, which join the screen canvas later.
+    root.AddComponent<Canvas>().sortOrder = 10;
     Entity& mini = CreateUiEntity(hud.scene(), FullScreenMap::kMiniFullMapName, &root);
     mini.GetComponent<RectTransform>()->Stretch();
     Picture(mini, kDiscSprite, {0.0f, 0.02f, 0.05f, 0.85f}, true).sprite = {};

@@ -71,8 +71,9 @@ float Arrow(float x, float y, float degrees) {
     const float c = std::cos(a), s = std::sin(a);
     // Into the arrow's frame: its tip along +y.
     const float ax = x * c - y * s, ay = x * s + y * c;
-    const float edge1 = (ax * 0.894f - ay * 0.447f) - 7.6f;
-    const float edge2 = (-ax * 0.894f - ay * 0.447f) - 7.6f;
+    // Tip at (0, 24), back corners at (+-16, -16), a notch in the back.
+    const float edge1 = (ax * 0.928f + ay * 0.371f) - 8.9f;
+    const float edge2 = (-ax * 0.928f + ay * 0.371f) - 8.9f;
     const float back = -ay - 16 + std::fabs(ax) * 0.5f;
     return std::max({edge1, edge2, back});
 }

@@ -53,21 +53,23 @@ void FullScreenMap::OnDisable() {
     RemovePlacedItems();
     if (Entity* mini = MiniFullMap()) mini->SetActive(false);
     if (Camera* camera = fullScreenMapCamera.Get()) camera->SetEnabled(false);
-    pictureFrame_ = -1;
+    picturePending_ = -1;
 }
 
 void FullScreenMap::OnFrame() {
-    // Frame ticks run while time is stopped; the picture was drawn at the end of its frame.
-    if (pictureFrame_ < 0 || scene().time().frameCount() <= pictureFrame_) return;
+    // Frame ticks run while time is stopped. The first tick after the opening comes before a
+    // drawing, wherever the opening happened; by the second the picture has been taken.
+    if (picturePending_ < 0) return;
+    if (++picturePending_ < 2) return;
     if (Camera* camera = fullScreenMapCamera.Get()) camera->SetEnabled(false);
-    pictureFrame_ = -1;
+    picturePending_ = -1;
 }
 
 void FullScreenMap::TakePicture() {
     Camera* camera = fullScreenMapCamera.Get();
     if (!camera) return;
     camera->SetEnabled(true);
-    pictureFrame_ = scene().time().frameCount();
+    picturePending_ = 0;
 }
 
 void FullScreenMap::RemovePlacedItems() {

@@ -60,7 +60,7 @@ private:
     Vector3 playerPos_;
     Vector3 playerEulerAngles_;
     float originalYPos_ = 0;
-    std::int64_t pictureFrame_ = -1;  // the frame the camera draws in; -1: off
+    int picturePending_ = -1;  // frame ticks seen since the camera went on; -1: off
 };
 
 }  // namespace fp
