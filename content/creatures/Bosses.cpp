@@ -260,7 +260,7 @@ SpeciesRecipe Sabertooth(const char* name, Color coat, Color stripes, float k,
     r.colour = coat;
     r.quadruped = Scaled(Shape(0.8f, 0.11f, 1.1f, 0.4f, 0.45f, 0.3f, 20, 0.45f, 0.28f, 0.35f, 0.06f,
                                30, 1.2f, 0.55f, 22, 34, 0.9f),
-                         k);
+                         1.7f * k);  // a great cat, over a bear at the shoulder
     r.look.earSize = 0.6f;
     r.look.snoutLength = 0.35f;
     r.look.nose = stripes;

@@ -56,8 +56,9 @@ Text& Caption(Entity& e, const std::string& words, int size) {
 }
 
 void BuildMiniMap(Entity& hud, GameUI& ui) {
-    // Left of the spell column, under the top edge.
-    Entity& frame = Child(hud, "MiniMap", kTopRight, {-250, -130}, {kMiniMapSide + 12, kMiniMapSide + 12});
+    // Left of the spell column and the pause button, right of the message lines.
+    Entity& frame = Child(hud, "MiniMap", kTopRight, {-215, -128},
+                           {kMiniMapSide + 12, kMiniMapSide + 12});
     Picture(frame, kDiscSprite, {0.04f, 0.07f, 0.10f, 0.7f}, true);
     frame.AddComponent<Button>().onClick.Add([&ui] { ui.OnMapPressed(); });
     Entity& face = Child(frame, "Face", kCentre, {0, 0}, {kMiniMapSide, kMiniMapSide});
