@@ -1,6 +1,6 @@
 #include "game/creatures/AmbushController.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Random.h"

@@ -15,7 +15,6 @@ void MapIconView::Apply() {
             image->sprite = {icon->sprite.name, icon->sprite.size};
         }
     }
-    if (!followsIcon) return;
     if (RectTransform* rect = GetComponent<RectTransform>()) {
         rect->anchoredPosition = icon->position;
         rect->sizeDelta = {icon->size, icon->size};
