@@ -62,7 +62,7 @@ void BuildMiniMap(Entity& hud, GameUI& ui) {
     Picture(frame, kDiscSprite, {0.04f, 0.07f, 0.10f, 0.7f}, true);
     frame.AddComponent<Button>().onClick.Add([&ui] { ui.OnMapPressed(); });
     Entity& face = Child(frame, "Face", kCentre, {0, 0}, {kMiniMapSide, kMiniMapSide});
-    Picture(face, kDiscSprite, {0.30f, 0.42f, 0.30f, 0.55f});
+    Picture(face, kDiscSprite, {0.22f, 0.32f, 0.24f, 0.9f});  // the world must not show through
     Entity& icons = Child(frame, "Icons", kCentre, {0, 0}, {kMiniMapSide, kMiniMapSide});
     auto& map = frame.AddComponent<Minimap>();
     map.size = {kMiniMapSide, kMiniMapSide};
