@@ -27,12 +27,14 @@ const Color kBossAura{1.0f, 0.42f, 0.12f, 0.75f};
 const Color kSuperAura{0.72f, 0.38f, 1.0f, 0.8f};
 constexpr float kSuperScale = 1.3f;
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Shade(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 QuadrupedShape Scaled(QuadrupedShape s, float k) {
-    for (float* length : {&s.legLength, &s.legRadius, &s.bodyLength, &s.bodyRadius, &s.hipWidth,
-                          &s.neckLength, &s.headLength, &s.headRadius, &s.tailLength,
-                          &s.tailRadius}) {
+    for (float* length :
+         {&s.legLength, &s.legRadius, &s.bodyLength, &s.bodyRadius, &s.hipWidth, &s.neckLength,
+          &s.headLength, &s.headRadius, &s.tailLength, &s.tailRadius}) {
         *length *= k;
     }
     // Bigger bodies swing their legs slower.
@@ -69,7 +71,8 @@ VoiceRecipe Roar(float startHz, float endHz, float seconds, float rasp, std::uin
 }
 
 CreatureVoices Voices(float pitch, std::uint64_t seed) {
-    return {Roar(pitch, pitch * 0.7f, 1.4f, 0.6f, seed), Roar(pitch * 1.4f, pitch, 0.4f, 0.6f, seed + 1),
+    return {Roar(pitch, pitch * 0.7f, 1.4f, 0.6f, seed),
+            Roar(pitch * 1.4f, pitch, 0.4f, 0.6f, seed + 1),
             Roar(pitch * 1.2f, pitch * 0.5f, 1.8f, 0.5f, seed + 2)};
 }
 
@@ -114,8 +117,7 @@ void MammothTusksAndTrunk(BodyBuilder& b, const SpeciesRecipe& r) {
     PartMesh coat;
     coat.Add(*P::Ball(s.bodyRadius * 0.9f), {0, s.bodyRadius * 0.75f, s.bodyLength * 0.3f}, {},
              {1.05f, 0.85f, 1.1f});
-    coat.Add(*P::Ball(s.bodyRadius * 1.02f), {0, -s.bodyRadius * 0.25f, 0}, {},
-             {1.0f, 0.9f, 1.5f});
+    coat.Add(*P::Ball(s.bodyRadius * 1.02f), {0, -s.bodyRadius * 0.25f, 0}, {}, {1.0f, 0.9f, 1.5f});
     b.Attach(bones::kBody, Layer::kFur, coat);
 }
 
@@ -126,13 +128,13 @@ void DragonWingsAndHorns(BodyBuilder& b, const SpeciesRecipe& r) {
     PartMesh wings;
     for (float side : {-1.0f, 1.0f}) {
         const Vector3 root{side * s.bodyRadius * 0.7f, s.bodyRadius * 0.8f, s.bodyLength * 0.25f};
-        const Vector3 wrist = root + Vector3{side * s.bodyLength * 0.9f, s.bodyRadius * 1.6f,
-                                             -s.bodyLength * 0.2f};
+        const Vector3 wrist =
+            root + Vector3{side * s.bodyLength * 0.9f, s.bodyRadius * 1.6f, -s.bodyLength * 0.2f};
         wings.AddBetween(*P::Limb(s.legRadius * 0.5f, (wrist - root).Magnitude()), root, wrist,
                          r.colour);
         // The membrane: two thin panels from the arm back to the flank.
-        const Vector3 mid = Vector3::Lerp(root, wrist, 0.5f) + Vector3{0, -s.bodyRadius * 0.2f,
-                                                                        -s.bodyLength * 0.35f};
+        const Vector3 mid = Vector3::Lerp(root, wrist, 0.5f) +
+                            Vector3{0, -s.bodyRadius * 0.2f, -s.bodyLength * 0.35f};
         wings.Add(*P::Block({s.bodyLength * 0.9f, s.bodyRadius * 0.06f, s.bodyLength * 0.7f}), mid,
                   {0, 0, side * 35}, Vector3::One(), membrane);
     }
@@ -201,8 +203,8 @@ SpeciesRecipe Mammoth(const char* name, Color coat, float k, CreatureStats stats
     SpeciesRecipe r;
     r.name = name;
     r.colour = coat;
-    r.quadruped = Scaled(Shape(1.5f, 0.3f, 1.9f, 0.95f, 1.1f, 0.35f, 5, 0.85f, 0.6f, 0.5f, 0.07f, 70,
-                               1.8f, 0.9f, 16, 22, 1.4f),
+    r.quadruped = Scaled(Shape(1.5f, 0.3f, 1.9f, 0.95f, 1.1f, 0.35f, 5, 0.85f, 0.6f, 0.5f, 0.07f,
+                               70, 1.8f, 0.9f, 16, 22, 1.4f),
                          k);
     r.look.earSize = 0;
     r.look.snoutLength = 0.3f;
@@ -220,8 +222,8 @@ SpeciesRecipe Dragon(const char* name, Color scales, Color wings, float k, Creat
     SpeciesRecipe r;
     r.name = name;
     r.colour = scales;
-    r.quadruped = Scaled(Shape(0.9f, 0.18f, 2.0f, 0.6f, 0.8f, 1.1f, 40, 0.8f, 0.38f, 2.4f, 0.12f, 10,
-                               1.4f, 0.7f, 20, 30, 1.0f),
+    r.quadruped = Scaled(Shape(0.9f, 0.18f, 2.0f, 0.6f, 0.8f, 1.1f, 40, 0.8f, 0.38f, 2.4f, 0.12f,
+                               10, 1.4f, 0.7f, 20, 30, 1.0f),
                          k);
     r.look.earSize = 0;
     r.look.snoutLength = 0.7f;
@@ -280,27 +282,54 @@ const CreatureStats kSuperStats{1000, 45, 260, 1000, 600};
 std::vector<BossRecipe> Author() {
     const float s = kSuperScale;
     return {
-        {Mammoth("MammothBoss", {0.42f, 0.26f, 0.16f}, 1, kBossStats), BossType::kMammoth, false,
-         "You defeated the Mammoth!!", kBossAura, {"GreyWolf", "GreyWolf"}},
+        {Mammoth("MammothBoss", {0.42f, 0.26f, 0.16f}, 1, kBossStats),
+         BossType::kMammoth,
+         false,
+         "You defeated the Mammoth!!",
+         kBossAura,
+         {"GreyWolf", "GreyWolf"}},
         {Dragon("DragonBoss", {0.72f, 0.16f, 0.1f}, {0.3f, 0.05f, 0.05f}, 1, kBossStats),
-         BossType::kDragon, false, "You defeated the Dragon!!", kBossAura, {"Hyena", "Hyena"}},
-        {GiantWolf("WolfBoss", {0.17f, 0.17f, 0.2f}, 1, kBossStats), BossType::kWolf, false,
-         "You defeated the Wolf!!", kBossAura, {"GreyWolf", "GreyWolf", "GreyWolf"}},
+         BossType::kDragon,
+         false,
+         "You defeated the Dragon!!",
+         kBossAura,
+         {"Hyena", "Hyena"}},
+        {GiantWolf("WolfBoss", {0.17f, 0.17f, 0.2f}, 1, kBossStats),
+         BossType::kWolf,
+         false,
+         "You defeated the Wolf!!",
+         kBossAura,
+         {"GreyWolf", "GreyWolf", "GreyWolf"}},
         {Sabertooth("SabertoothBoss", {0.8f, 0.55f, 0.26f}, {0.25f, 0.15f, 0.08f}, 1, kBossStats),
-         BossType::kSabertooth, false, "You defeated the Sabertooth!!", kBossAura,
+         BossType::kSabertooth,
+         false,
+         "You defeated the Sabertooth!!",
+         kBossAura,
          {"Hyena", "BrownBear"}},
-        {Mammoth("SuperMammothBoss", {0.82f, 0.86f, 0.92f}, s, kSuperStats), BossType::kMammoth,
-         true, "You defeated the Super Mammoth!!", kSuperAura,
+        {Mammoth("SuperMammothBoss", {0.82f, 0.86f, 0.92f}, s, kSuperStats),
+         BossType::kMammoth,
+         true,
+         "You defeated the Super Mammoth!!",
+         kSuperAura,
          {"GreyWolf", "GreyWolf", "BrownBear"}},
         {Dragon("SuperDragonBoss", {0.16f, 0.12f, 0.22f}, {0.55f, 0.2f, 0.75f}, s, kSuperStats),
-         BossType::kDragon, true, "You defeated the Super Dragon!!", kSuperAura,
+         BossType::kDragon,
+         true,
+         "You defeated the Super Dragon!!",
+         kSuperAura,
          {"Hyena", "Hyena", "Hyena"}},
-        {GiantWolf("SuperWolfBoss", {0.93f, 0.93f, 0.96f}, s, kSuperStats), BossType::kWolf, true,
-         "You defeated the Super Wolf!!", kSuperAura,
+        {GiantWolf("SuperWolfBoss", {0.93f, 0.93f, 0.96f}, s, kSuperStats),
+         BossType::kWolf,
+         true,
+         "You defeated the Super Wolf!!",
+         kSuperAura,
          {"GreyWolf", "GreyWolf", "GreyWolf", "GreyWolf"}},
         {Sabertooth("SuperSabertoothBoss", {0.15f, 0.13f, 0.12f}, {0.9f, 0.75f, 0.3f}, s,
                     kSuperStats),
-         BossType::kSabertooth, true, "You defeated the Super Sabertooth!!", kSuperAura,
+         BossType::kSabertooth,
+         true,
+         "You defeated the Super Sabertooth!!",
+         kSuperAura,
          {"Hyena", "BrownBear", "BrownBear"}},
     };
 }
@@ -381,7 +410,8 @@ void PlaceBossGuards(Entity& boss) {
         guard->transform().SetPosition(terrain.GroundPoint(x, z) + Vector3{0, 1, 0});
         // Facing out from their charge, watching the way in.
         guard->transform().SetEulerAngles({0, 90 - a * math::kRad2Deg, 0});
-        if (auto* face = guard->GetComponent<EnemyController>()) marker->guardingEnemies.emplace_back(*face);
+        if (auto* face = guard->GetComponent<EnemyController>())
+            marker->guardingEnemies.emplace_back(*face);
     }
 }
 

@@ -57,8 +57,8 @@ Text& Caption(Entity& e, const std::string& words, int size) {
 
 void BuildMiniMap(Entity& hud, GameUI& ui) {
     // Left of the spell column and the pause button, right of the message lines.
-    Entity& frame = Child(hud, "MiniMap", kTopRight, {-215, -128},
-                           {kMiniMapSide + 12, kMiniMapSide + 12});
+    Entity& frame =
+        Child(hud, "MiniMap", kTopRight, {-215, -128}, {kMiniMapSide + 12, kMiniMapSide + 12});
     Picture(frame, kDiscSprite, {0.04f, 0.07f, 0.10f, 0.7f}, true);
     frame.AddComponent<Button>().onClick.Add([&ui] { ui.OnMapPressed(); });
     Entity& face = Child(frame, "Face", kCentre, {0, 0}, {kMiniMapSide, kMiniMapSide});
@@ -115,8 +115,8 @@ void BuildFullMap(Entity& hud, GameUI& ui) {
     Entity& arrow = Child(layer, "PlayerArrow", kCentre, {0, 0}, {34, 34});
     Picture(arrow, "MapArrow0", Color::White());
 
-    Entity& close = Child(mini, "CloseButton", kCentre, {kFullMapSide * 0.5f + 70, kFullMapSide * 0.5f - 30},
-                          {84, 84});
+    Entity& close = Child(mini, "CloseButton", kCentre,
+                          {kFullMapSide * 0.5f + 70, kFullMapSide * 0.5f - 30}, {84, 84});
     Picture(close, kDiscSprite, {0.70f, 0.25f, 0.25f, 0.9f}, true);
     Caption(Child(close, "Text", kCentre, {0, 0}, {84, 84}), "Close", 26);
     close.AddComponent<Button>().onClick.Add([&ui] { ui.OnFullScreenMapClosePressed(); });

@@ -43,11 +43,17 @@ std::shared_ptr<Texture> Draw(const std::string& name, const Distance& shape, Co
     return texture;
 }
 
-float Disc(float x, float y, float r) { return std::hypot(x, y) - r; }
+float Disc(float x, float y, float r) {
+    return std::hypot(x, y) - r;
+}
 
-float Diamond(float x, float y, float r) { return (std::fabs(x) + std::fabs(y) - r) * 0.7071f; }
+float Diamond(float x, float y, float r) {
+    return (std::fabs(x) + std::fabs(y) - r) * 0.7071f;
+}
 
-float Square(float x, float y, float r) { return std::max(std::fabs(x), std::fabs(y)) - r; }
+float Square(float x, float y, float r) {
+    return std::max(std::fabs(x), std::fabs(y)) - r;
+}
 
 float Heart(float x, float y) {
     const float lobes = std::min(Disc(x + 9, y - 7, 12), Disc(x - 9, y - 7, 12));
@@ -88,13 +94,25 @@ struct Kind {
 
 const Kind kKinds[] = {
     {MapIconKind::kBoss, "map_red_boss", 22, {0.95f, 0.18f, 0.15f, 1}, Skull},
-    {MapIconKind::kGoal, "map_yellow_goal", 16, {1.0f, 0.85f, 0.15f, 1},
+    {MapIconKind::kGoal,
+     "map_yellow_goal",
+     16,
+     {1.0f, 0.85f, 0.15f, 1},
      [](float x, float y) { return Diamond(x, y, 24); }},
-    {MapIconKind::kPickup, "map_orange_pickup", 9, {1.0f, 0.55f, 0.15f, 1},
+    {MapIconKind::kPickup,
+     "map_orange_pickup",
+     9,
+     {1.0f, 0.55f, 0.15f, 1},
      [](float x, float y) { return Disc(x, y, 18); }},
-    {MapIconKind::kShelter, "map_blue_shelter", 14, {0.3f, 0.6f, 1.0f, 1},
+    {MapIconKind::kShelter,
+     "map_blue_shelter",
+     14,
+     {0.3f, 0.6f, 1.0f, 1},
      [](float x, float y) { return Square(x, y, 20); }},
-    {MapIconKind::kTamed, "map_green_tamed", 13, {0.35f, 0.9f, 0.35f, 1},
+    {MapIconKind::kTamed,
+     "map_green_tamed",
+     13,
+     {0.35f, 0.9f, 0.35f, 1},
      [](float x, float y) { return Disc(x, y, 22); }},
     {MapIconKind::kMate, "map_queen_mate", 14, {1.0f, 0.45f, 0.75f, 1}, Heart},
 };
@@ -106,13 +124,19 @@ const Kind& KindOf(MapIconKind kind) {
     return kKinds[0];
 }
 
-std::string ArrowName(int heading) { return "MapArrow" + std::to_string(heading); }
+std::string ArrowName(int heading) {
+    return "MapArrow" + std::to_string(heading);
+}
 
 }  // namespace
 
-const char* MapIconSprite(MapIconKind kind) { return KindOf(kind).sprite; }
+const char* MapIconSprite(MapIconKind kind) {
+    return KindOf(kind).sprite;
+}
 
-float MapIconSize(MapIconKind kind) { return KindOf(kind).size; }
+float MapIconSize(MapIconKind kind) {
+    return KindOf(kind).size;
+}
 
 std::vector<Sprite> PlayerArrowSprites() {
     std::vector<Sprite> sprites;
@@ -121,13 +145,14 @@ std::vector<Sprite> PlayerArrowSprites() {
 }
 
 void RegisterMapIcons(ResourceStore& resources) {
-    for (const Kind& k : kKinds) resources.Add<Texture>(k.sprite, Draw(k.sprite, k.shape, k.colour));
+    for (const Kind& k : kKinds)
+        resources.Add<Texture>(k.sprite, Draw(k.sprite, k.shape, k.colour));
     for (int i = 0; i < kArrowHeadings; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / kArrowHeadings;
         const std::string name = ArrowName(i);
         resources.Add<Texture>(
-            name, Draw(name, [degrees](float x, float y) { return Arrow(x, y, degrees); },
-                       {1, 1, 1, 1}));
+            name,
+            Draw(name, [degrees](float x, float y) { return Arrow(x, y, degrees); }, {1, 1, 1, 1}));
     }
 }
 

@@ -34,7 +34,9 @@ const SpeciesRecipe& Kin(const std::string& name) {
     return species.front();
 }
 
-float Height(const SpeciesRecipe& r) { return BoxOf(r).size.y; }
+float Height(const SpeciesRecipe& r) {
+    return BoxOf(r).size.y;
+}
 
 TEST(BossesContent, EachBossIsAGiantInItsOwnColoursAndItsSuperBossMoreSo) {
     const float tallestWildlife = Height(Kin("BrownBear"));
@@ -91,7 +93,8 @@ TEST(BossesContent, AmbushPartiesAreLandAttackersOfTheirPartOfTheIsland) {
     AuthorAmbushes(ambushes, species, templates);
     EXPECT_GT(ambushes.ambushTime, 0);
     std::vector<const std::vector<Template>*> parties = {&ambushes.ambushEnemyTemplates};
-    for (const AmbushController::Biome& biome : ambushes.biomes) parties.push_back(&biome.templates);
+    for (const AmbushController::Biome& biome : ambushes.biomes)
+        parties.push_back(&biome.templates);
     EXPECT_GE(ambushes.biomes.size(), 4u);
     for (const std::vector<Template>* party : parties) {
         EXPECT_FALSE(party->empty());
@@ -120,7 +123,8 @@ protected:
 TEST_F(BossArenaTest, EachBossQuestPlacesItsBossWithAuraIconAndGuardsOutsideTheQuest) {
     const std::vector<QuestRow>& rows = QuestChainRows();
     for (std::size_t i = 19; i < rows.size(); ++i) {
-        Entity& quest = scene.Instantiate(MakeQuestData(rows[i], i + 1 == rows.size()).questTemplate);
+        Entity& quest =
+            scene.Instantiate(MakeQuestData(rows[i], i + 1 == rows.size()).questTemplate);
         const auto markers = quest.GetComponentsInChildren<EnemyBossActions>();
         ASSERT_EQ(markers.size(), 1u) << rows[i].title;
         EnemyBossActions& boss = *markers.front();
@@ -140,7 +144,8 @@ TEST_F(BossArenaTest, EachBossQuestPlacesItsBossWithAuraIconAndGuardsOutsideTheQ
             ASSERT_TRUE(guard);
             EXPECT_TRUE(guard->isPlacedDirectly);
             EXPECT_FALSE(guard->transform().IsChildOf(quest.transform()));
-            EXPECT_LT((guard->transform().position() - boss.transform().position()).Magnitude(), 20);
+            EXPECT_LT((guard->transform().position() - boss.transform().position()).Magnitude(),
+                      20);
         }
         std::vector<Ref<EnemyController>> guards = boss.guardingEnemies;
         scene.Destroy(quest);

@@ -14,8 +14,8 @@ namespace fp {
 
 const std::vector<std::string>& FullScreenMap::TopLayerWords() {
     static const std::vector<std::string> words = {
-        "map_green", "book",     "nymph",   "map_orange", "map_black", "map_blue",
-        "map_queen", "map_red",  "map_ant", "map_wizard", "map_yellow"};
+        "map_green", "book",    "nymph",   "map_orange", "map_black", "map_blue",
+        "map_queen", "map_red", "map_ant", "map_wizard", "map_yellow"};
     return words;
 }
 
@@ -134,7 +134,8 @@ void FullScreenMap::PlacePlayerArrow() {
     if (Image* image = arrow->GetComponent<Image>()) {
         const auto n = static_cast<float>(playerArrowSprites.size());
         const float turns = std::fmod(std::fmod(yaw, 360.0f) + 360.0f, 360.0f) / 360.0f;
-        const auto index = static_cast<std::size_t>(std::lround(turns * n)) % playerArrowSprites.size();
+        const auto index =
+            static_cast<std::size_t>(std::lround(turns * n)) % playerArrowSprites.size();
         image->sprite = playerArrowSprites[index];
     }
 }

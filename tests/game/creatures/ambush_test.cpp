@@ -110,7 +110,8 @@ TEST_F(AmbushTest, NothingComesWhileTheGameIsInactiveOrWithoutTemplates) {
 
 TEST_F(AmbushTest, BiomeAroundThePlayerPicksTheParty) {
     PlayerController& player = StartAmbushes(1, Attacker(100, 50));
-    ambushes->biomes = {{{40, 0}, 10, {}}, {{40, 0}, 30, {Attacker(70, 0)}}, {{40, 0}, 60, {Attacker(80, 0)}}};
+    ambushes->biomes = {
+        {{40, 0}, 10, {}}, {{40, 0}, 30, {Attacker(70, 0)}}, {{40, 0}, 60, {Attacker(80, 0)}}};
     // The empty biome is passed over; the first with templates wins.
     ambushes->CreateAmbush();
     ASSERT_EQ(Ambushers().size(), 1u);

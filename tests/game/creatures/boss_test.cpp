@@ -66,7 +66,8 @@ TEST_F(BossTest, StoredDefeatRemovesTheBossAndItsGuardsForThatLevelOnly) {
         bool placedSuper;
         bool removed;
     };
-    const Case cases[] = {{false, false, true}, {false, true, false}, {true, false, false}, {true, true, true}};
+    const Case cases[] = {
+        {false, false, true}, {false, true, false}, {true, false, false}, {true, true, true}};
     for (const Case& c : cases) {
         Preferences::Shared().DeleteAll();
         MyDataController::DefeatBoss(BossType::kWolf, c.storedSuper);

@@ -42,8 +42,8 @@ protected:
         minimap->SetTarget(&target.transform());
     }
 
-    MiniMapItemPlacer& Placed(const std::string& name, Vector3 at, const std::string& sprite = "map_red",
-                              bool withTemplate = true) {
+    MiniMapItemPlacer& Placed(const std::string& name, Vector3 at,
+                              const std::string& sprite = "map_red", bool withTemplate = true) {
         Entity& e = scene.CreateEntity(name);
         e.transform().SetPosition(at);
         auto& placer = e.AddComponent<MiniMapItemPlacer>();
