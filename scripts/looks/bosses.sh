@@ -31,9 +31,9 @@ echo "store after the fight:"
 echo
 
 prepare "$out/shot"
-window --data-dir "$out/shot" --script $looks/mammoth-fight.txt --screenshot "$out/boss-fight.png" --at 42
+window --data-dir "$out/shot" --script $looks/mammoth-fight.txt --screenshot "$out/boss-fight.png" --at 43
 prepare "$out/shot"
 window --data-dir "$out/shot" --script $looks/full-map.txt --screenshot "$out/full-map.png" --at 21
 prepare "$out/shot"
-window --data-dir "$out/shot" --script $looks/ambush.txt --screenshot "$out/ambush.png" --at 181.2
+window --data-dir "$out/shot" --script $looks/ambush.txt --screenshot "$out/ambush.png" --at 182
 echo "screenshots in $out"
