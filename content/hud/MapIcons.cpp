@@ -4,10 +4,12 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Entity.h"
 #include "engine/core/ResourceStore.h"
 #include "engine/core/math/Math.h"
+#include "engine/core/math/Vector2.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -71,17 +73,26 @@ float Skull(float x, float y) {
     return d;
 }
 
-// An arrow head pointing at `degrees` (0 up, clockwise).
+// A convex polygon, corners counter-clockwise.
+float Convex(float x, float y, const std::vector<Vector2>& corners) {
+    float d = -1e9f;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        const float ex = b.x - a.x, ey = b.y - a.y, length = std::hypot(ex, ey);
+        d = std::max(d, ((x - a.x) * ey - (y - a.y) * ex) / length);
+    }
+    return d;
+}
+
+// An arrow head with a notched back, pointing at `degrees` (0 up, clockwise): two triangles
+// either side of its spine, each turned into place.
 float Arrow(float x, float y, float degrees) {
     const float a = degrees * math::kDeg2Rad;
     const float c = std::cos(a), s = std::sin(a);
-    // Into the arrow's frame: its tip along +y.
-    const float ax = x * c - y * s, ay = x * s + y * c;
-    // Tip at (0, 24), back corners at (+-16, -16), a notch in the back.
-    const float edge1 = (ax * 0.928f + ay * 0.371f) - 8.9f;
-    const float edge2 = (-ax * 0.928f + ay * 0.371f) - 8.9f;
-    const float back = -ay - 16 + std::fabs(ax) * 0.5f;
-    return std::max({edge1, edge2, back});
+    auto turned = [c, s](Vector2 p) { return Vector2{p.x * c + p.y * s, -p.x * s + p.y * c}; };
+    const Vector2 tip = turned({0, 26}), notch = turned({0, -6});
+    const Vector2 right = turned({15, -16}), left = turned({-15, -16});
+    return std::min(Convex(x, y, {tip, notch, right}), Convex(x, y, {tip, left, notch}));
 }
 
 struct Kind {
