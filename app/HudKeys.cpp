@@ -17,6 +17,7 @@ const std::vector<HudKey>& HudKeys() {
         {KeyCode::kH, "Canvas/GameHUD/HighFlyButton", "fly high (hold, bodies that can)"},
         {KeyCode::kG, "Canvas/GameHUD/PortButton", "port to the next place"},
         {KeyCode::kP, "Canvas/GameHUD/PauseButton", "pause"},
+        {KeyCode::kM, "Canvas/GameHUD/MiniMap", "open the map (Escape closes it)"},
     };
     return keys;
 }

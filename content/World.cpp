@@ -12,7 +12,10 @@
 #include "content/menus/ShopPages.h"
 #include "content/bodies/Bodies.h"
 #include "content/companions/Companions.h"
+#include "content/creatures/Ambushes.h"
+#include "content/creatures/Bosses.h"
 #include "content/creatures/Wildlife.h"
+#include "content/hud/MapIcons.h"
 #include "content/PlayerTemplate.h"
 #include "content/quests/QuestChain.h"
 #include "content/services/ServiceDialogs.h"
@@ -97,6 +100,7 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.localEnemyGenerator = Ref<LocalEnemyGenerator>(localPopulation);
     controller.ambushController =
         Ref<AmbushController>(child("Ambushes").AddComponent<AmbushController>());
+    AuthorAmbushes(*controller.ambushController, species, wildlife.pooled);
     controller.todTime = Ref<SkyClock>(child("Sky").AddComponent<SkyClock>());
     controller.groundLayer = scene.layers().GetMask({"Terrain", "Default"});
     controller.enemyLayer = scene.layers().GetMask({"Enemy"});
@@ -135,6 +139,7 @@ void RegisterResources(Scene& scene) {
     RegisterHudIcons(scene.resources());
     menu::RegisterMenuArt(scene.resources());
     audio::RegisterSounds(scene.resources());
+    RegisterMapIcons(scene.resources());
     effects::RegisterEffectTemplates(scene.resources());
 }
 
@@ -171,6 +176,7 @@ void BuildWorld(Scene& scene) {
     PlaceWildlife(scene, terrain, species, wildlife.placed);
     // Quests call up their hunt goals by species name.
     for (const Template& recipe : wildlife.placed) scene.resources().AddTemplate(recipe);
+    RegisterBossTemplates(scene.resources());
     PlaceWorldPickups(scene);
     PlaceTumblingProps(scene);
 

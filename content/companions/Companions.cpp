@@ -1,5 +1,7 @@
 #include "content/companions/Companions.h"
 
+#include "content/hud/MapIcons.h"
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -83,6 +85,7 @@ Shelter& BuildShelter(Scene& scene, int number, Vector3 ground, float yaw) {
     root.transform().SetEulerAngles({0, yaw, 0});
     auto& shelter = root.AddComponent<Shelter>();
     shelter.shelterNumber = number;
+    AddMapIcon(root, MapIconKind::kShelter);
     // 4 x 3 units, 2.8 high at the ridge, 18 pieces (five logs): posts, walls, ridge, roof.
     constexpr float hx = 2.0f, hz = 1.5f, wall = 1.6f, ridge = 2.8f;
     int n = 0;
@@ -162,6 +165,7 @@ std::vector<Template> TamedAnimalTemplates() {
                                  auto& animal = root.AddComponent<TamedAnimal>();
                                  animal.number = i + 1;
                                  animal.runningModelYPos = kind.runningModelYPos;
+                                 AddMapIcon(root, MapIconKind::kTamed);
                              }});
     }
     return templates;
@@ -199,6 +203,7 @@ Template MateTemplate() {
                 auto& rb = root.AddComponent<Rigidbody>();
                 rb.SetConstraints(RigidbodyConstraints::kFreezeRotation);
                 root.AddComponent<Mate>();
+                AddMapIcon(root, MapIconKind::kMate);
             }};
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/Sprites.h"
 #include "content/hud/HudIcons.h"
+#include "content/hud/HudMaps.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HoldButton.h"
@@ -399,6 +400,7 @@ MovementJoystick& BuildHud(Entity& hud, GameUI& ui) {
     BuildSpells(hud, ui);
     ui.pauseButton = RoundButton<Button>(hud, "PauseButton", kTopRight, {-62, -52}, 76, kPauseIcon,
                                          Color::White());
+    BuildHudMaps(hud, ui);
     BuildPopups(hud, ui);
     return joystick;
 }

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "content/companions/Companions.h"
+#include "content/creatures/Bosses.h"
+#include "content/hud/MapIcons.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -284,10 +286,15 @@ Entity& PlaceGoal(Entity& quest, const GoalSpot& goal) {
         e = &scene.CreateEntity(goal.creature.empty() ? "Goal" : goal.creature, &quest.transform());
     e->transform().SetPosition(at);
     e->AddComponent<MiniQuest>();
+    // The live quest's goals show on the maps; the quest's end takes them off with it.
+    if (goal.kind != K::kBoss && goal.kind != K::kMate) AddMapIcon(*e, MapIconKind::kGoal);
     switch (goal.kind) {
         case K::kHunt:
-        case K::kBoss:
             e->AddComponent<EnemyHuntQuest>().messageToShow = "Well fought!";
+            break;
+        case K::kBoss:
+            // The boss completes its own goal, once, and brings its guards.
+            PlaceBossGuards(*e);
             break;
         case K::kHuntAndEat:
             e->AddComponent<EnemyHuntQuest>().shouldEatToo = true;
@@ -370,6 +377,7 @@ void PlaceWorldPickups(Scene& scene) {
         Entity& e = scene.CreateEntity(name, &parent.transform());
         e.transform().SetPosition(terrain.GroundPoint(at.x, at.y));
         build(e);
+        AddMapIcon(e, MapIconKind::kPickup);
     };
     for (Vector2 at : {Forest(-40, 30), Forest(30, -20), Valley(-70, 60), Lake(-95, -40),
                        Highland(-90, 60), Lava(90, -120)})

@@ -16,7 +16,16 @@
 #include "game/quests/Quest.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/WaterQuest.h"
+#include "engine/minimap/Minimap.h"
+#include "engine/minimap/MinimapIcon.h"
+#include "engine/minimap/MinimapItem.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/creatures/EnemyActions.h"
+#include "game/creatures/EnemyBossActions.h"
+#include "game/ui/hud/FullScreenMap.h"
 #include "game/ui/hud/GameUI.h"
+#include "game/ui/hud/MiniMapItemPlacer.h"
 #include "game/world/Weapon.h"
 
 namespace fp::content {
@@ -147,6 +156,66 @@ TEST_F(QuestPlayTest, AFreshGameStartsWithTheHuntAndAFinishedChainSetsUpNothing)
     StartAt(27);
     EXPECT_EQ(Quests().LiveQuest(), nullptr);
     EXPECT_EQ(scene.FindObjectsOfType<Quest>().size(), 0u);
+}
+
+TEST_F(QuestPlayTest, AStoreAtTheFirstBossQuestLeadsToTheMammothWhoseDefeatIsKeptAndShownOnTheMaps) {
+    // An animal that got this far has bought its upgrades out.
+    for (UpgradeType type : {UpgradeType::kStrength, UpgradeType::kAttack, UpgradeType::kStamina}) {
+        for (int i = 0; i < 10; ++i) MyDataController::IncrementUpgradeValue(type);
+    }
+    StartAt(QuestController::kFirstBossQuest);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(Quests().LiveQuest(), nullptr);
+    const auto bosses = scene.FindObjectsOfType<EnemyBossActions>();
+    ASSERT_EQ(bosses.size(), 1u);
+    EnemyBossActions& mammoth = *bosses.front();
+    EXPECT_EQ(mammoth.bossType, BossType::kMammoth);
+    EXPECT_FALSE(mammoth.isSuperBoss);
+    ASSERT_FALSE(mammoth.guardingEnemies.empty());
+    Ref<EnemyActions> boss(*mammoth.GetComponent<EnemyActions>());
+
+    // Up the highland to the arena, then fight as the HUD's attack button does.
+    const Vector3 arena = mammoth.transform().position();
+    player->transform().SetPosition(arena + Vector3{-8, 2, -8});
+    GameUI& hud = *GameController::SharedController()->gameUI;
+    scene.Step(10);
+    Minimap& minimap = *hud.inGameMiniMap;
+    auto* bossItem = mammoth.GetComponent<MiniMapItemPlacer>()->mapItem();
+    ASSERT_NE(bossItem, nullptr);
+    ASSERT_NE(minimap.IconOf(*bossItem), nullptr) << "the goal shows on the minimap";
+    EXPECT_TRUE(minimap.IconOf(*bossItem)->entity().activeSelf());
+    EXPECT_EQ(minimap.target(), &player->transform());
+
+    hud.OnMapPressed();
+    scene.Step(2);
+    FullScreenMap& map = *hud.fullScreenMap;
+    EXPECT_TRUE(map.entity().activeSelf());
+    bool bossShown = false;
+    for (const Ref<MinimapIcon>& icon : map.iconItems()) bossShown |= icon && icon->sprite == bossItem->icon;
+    EXPECT_TRUE(bossShown) << "the goal shows on the full map";
+    EXPECT_TRUE(map.playerIconRect->entity().activeSelf());
+    const Vector2 arrow = map.playerIconRect->anchoredPosition;
+    const Vector2 expected = map.MapPoint({player->transform().position().x, 0, player->transform().position().z});
+    EXPECT_NEAR(arrow.x, expected.x, 1e-3);
+    EXPECT_NEAR(arrow.y, expected.y, 1e-3);
+    EXPECT_FALSE(map.fullScreenMapCamera->enabled()) << "the picture is taken once, not every frame";
+    hud.OnFullScreenMapClosePressed();
+    EXPECT_FALSE(map.entity().activeSelf());
+
+    const std::int64_t pointsBefore = MyDataController::GetMyPoints();
+    for (int swing = 0; swing < 60 && boss && boss->IsAlive(); ++swing) {
+        hud.OnAttackPressed();
+        scene.Advance(0.5f);
+    }
+    ASSERT_TRUE(boss);
+    EXPECT_FALSE(boss->IsAlive()) << "the animal beats the mammoth";
+    scene.Step(5);
+    EXPECT_TRUE(MyDataController::IsBossDefeated(BossType::kMammoth, false));
+    EXPECT_FALSE(MyDataController::IsBossDefeated(BossType::kMammoth, true));
+    EXPECT_GE(MyDataController::GetMyPoints(), pointsBefore + boss->rewardValue);
+    EXPECT_EQ(StoredIndex(), QuestController::kFirstBossQuest + 1);
+    ASSERT_NE(Quests().GetQuestData(), nullptr);
+    EXPECT_EQ(Quests().GetQuestData()->title, "Defeat the Dragon");
 }
 
 }  // namespace

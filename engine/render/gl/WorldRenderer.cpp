@@ -78,7 +78,17 @@ void WorldRenderer::Draw(Scene& scene, int screenWidth, int screenHeight, Render
     if (reference == nullptr) reference = cameras.front();
     Lighting lighting = GatherLighting(scene, reference);
     if (lighting.shadows != ShadowFilter::kNone) DrawShadowMap(*reference, lighting, stats);
-    for (Camera* camera : cameras) DrawCamera(scene, *camera, lighting, stats);
+    for (Camera* camera : cameras) {
+        // Fog is distance from an eye; an orthographic view (a map from above) has none, and
+        // its far corners would drown in it.
+        if (camera->orthographic && lighting.fog != SurfaceFog::kOff) {
+            Lighting clear = lighting;
+            clear.fog = SurfaceFog::kOff;
+            DrawCamera(scene, *camera, clear, stats);
+        } else {
+            DrawCamera(scene, *camera, lighting, stats);
+        }
+    }
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     renderers_.clear();  // not kept past the frame: renderers may be destroyed before the next

@@ -226,7 +226,7 @@ TEST_F(GameControllerTest, CreaturesAndAmbushesStartOnlyPastThePlacementQuest) {
         controller().StartGame();
         const bool started = controller().localEnemyGenerator->isInit() && !before;
         EXPECT_EQ(started, stored > placement) << stored;
-        EXPECT_EQ(controller().ambushController->scheduleCount, started ? 1 : 0) << stored;
+        EXPECT_EQ(controller().ambushController->isAmbushScheduled(), started) << stored;
     }
 }
 

@@ -109,7 +109,7 @@ TEST_F(QuestChainTest, CompletingThePlacementQuestOrLaterWakesTheWild) {
         scene.Step(1);
         CompleteGoal(0);
         EXPECT_EQ(game().localEnemyGenerator->isInit(), index >= placement) << index;
-        EXPECT_EQ(game().ambushController->scheduleCount, index >= placement ? 1 : 0) << index;
+        EXPECT_EQ(game().ambushController->isAmbushScheduled(), index >= placement) << index;
         scene.Destroy(Live()->entity());
         scene.Step(1);
     }
