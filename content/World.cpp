@@ -69,8 +69,8 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     controller.gameUI = Ref<GameUI>(hud.AddComponent<GameUI>());
     controller.joystick = Ref<MovementJoystick>(BuildGameHud(hud));
     hud.SetActive(false);
-    controller.settingsUI = Ref<SettingsUI>(
-        scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
+    controller.settingsUI =
+        Ref<SettingsUI>(menu.FindChild("Pages/Settings")->GetComponent<SettingsUI>());
     controller.getPointsUI = Ref<GetPointsUI>(
         scene.CreateEntity("GetPoints", &canvas.transform()).AddComponent<GetPointsUI>());
     controller.characterEditor = Ref<CharacterEditor>(

@@ -7,6 +7,7 @@
 #include "content/hud/HudIcons.h"
 #include "content/menus/MenuStyle.h"
 #include "content/menus/NameKeyboard.h"
+#include "content/menus/SettingsPage.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,7 @@ const PageSpec kPages[] = {
     {"Upgrades", "Upgrades", "Upgrades", "Spend points on strength, attack, stamina and spell charges."},
     {"Crafting", "Crafting", "Crafting", "Craft a spell once its three magic items are found."},
     {"Points", "Points", "Points", "Ways to earn more points."},
-    {"Settings", "Settings", "Settings", "Sound and graphics."},
+    {"Settings", "Settings", "Settings", "Sound, graphics and keys."},
 };
 
 Toggle& Tab(Entity& tabs, const PageSpec& page, int index, ToggleGroup& group) {
@@ -179,6 +180,7 @@ Entity& BuildMenu(Entity& canvas) {
     // editor page fills Pages/Animal, UpgradesPage fills Pages/Upgrades, CraftingPage fills
     // Pages/Crafting; the points and settings pages fill Pages/Points and Pages/Settings. Each
     // builder is called here with its page entity once it exists.
+    BuildSettingsPage(*pages.FindChild("Settings"));
 
     Button& start = LabelledButton(menu, "PlayButton", "Start game", kBottomRight, {-200, 62},
                                    {320, 88}, kGo, 40);
