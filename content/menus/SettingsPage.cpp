@@ -35,11 +35,14 @@ void RowLabel(Entity& page, const std::string& name, const std::string& words, i
 SliderControl VolumeSlider(Entity& page, const std::string& name, const std::string& words, int row) {
     RowLabel(page, name, words, row);
     Entity& e = Node(page, name + "Slider", kTopLeft, {kControlX, RowY(row)}, {240, 18});
-    Card(e, kTile);
+    Card(e, kQuiet);
     auto& slider = e.AddComponent<Slider>();
     Entity& fill = Fill(e, "Fill");
     Card(fill, kAccent).raycastTarget = false;
-    Entity& handle = Fill(e, "Handle");
+    // The handle travels inside the track, so at 100% it does not stick out over the value.
+    Entity& area = Fill(e, "HandleArea");
+    area.GetComponent<RectTransform>()->sizeDelta = {-30, 0};
+    Entity& handle = Fill(area, "Handle");
     handle.GetComponent<RectTransform>()->sizeDelta = {30, 16};
     Image& knob = Card(handle, kInk);
     knob.raycastTarget = false;
@@ -69,7 +72,7 @@ Toggle& LitToggle(Entity& parent, const std::string& name, const std::string& wo
 Toggle& CheckBox(Entity& page, const std::string& name, const std::string& words, int row) {
     RowLabel(page, name, words, row);
     Entity& e = Node(page, name + "Toggle", kTopLeft, {kControlX - 100, RowY(row)}, {40, 40});
-    Image& face = Card(e, kTile);
+    Image& face = Card(e, kQuiet);
     Entity& tick = Node(e, "Checkmark", kCentre, {0, 0}, {24, 24});
     Card(tick, kAccent).raycastTarget = false;
     auto& toggle = e.AddComponent<Toggle>();
