@@ -32,7 +32,8 @@ void RowLabel(Entity& page, const std::string& name, const std::string& words, i
 }
 
 // A track with its fill and a round handle; the per cent stands right of it.
-SliderControl VolumeSlider(Entity& page, const std::string& name, const std::string& words, int row) {
+SliderControl VolumeSlider(Entity& page, const std::string& name, const std::string& words,
+                           int row) {
     RowLabel(page, name, words, row);
     Entity& e = Node(page, name + "Slider", kTopLeft, {kControlX, RowY(row)}, {240, 18});
     Card(e, kQuiet);
@@ -49,8 +50,9 @@ SliderControl VolumeSlider(Entity& page, const std::string& name, const std::str
     slider.SetTargetGraphic(&knob);
     slider.SetFillRect(fill.GetComponent<RectTransform>());
     slider.SetHandleRect(handle.GetComponent<RectTransform>());
-    Text& value = Words(Node(page, name + "Value", kTopLeft, {kControlX + 165, RowY(row)}, {70, 40}),
-                        "", 26, kInk, Text::Alignment::kMiddleRight);
+    Text& value =
+        Words(Node(page, name + "Value", kTopLeft, {kControlX + 165, RowY(row)}, {70, 40}), "", 26,
+              kInk, Text::Alignment::kMiddleRight);
     return {Ref<Slider>(slider), Ref<Text>(value)};
 }
 

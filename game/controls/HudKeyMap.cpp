@@ -18,7 +18,8 @@ const std::vector<HudKey>& HudKeys() {
         {"electricity", KeyCode::kAlpha3, "Canvas/GameHUD/ElectricityButton", "cast electricity"},
         {"invincibility", KeyCode::kAlpha4, "Canvas/GameHUD/InvincibilityButton",
          "cast invincibility"},
-        {"flyHigh", KeyCode::kH, "Canvas/GameHUD/HighFlyButton", "fly high (hold, bodies that can)"},
+        {"flyHigh", KeyCode::kH, "Canvas/GameHUD/HighFlyButton",
+         "fly high (hold, bodies that can)"},
         {"port", KeyCode::kG, "Canvas/GameHUD/PortButton", "port to the next place"},
         {"pause", KeyCode::kP, "Canvas/GameHUD/PauseButton", "pause"},
     };

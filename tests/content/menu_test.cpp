@@ -112,7 +112,8 @@ TEST_F(MenuTest, TheSettingsPageAppliesAndStoresEachChoice) {
     EXPECT_TRUE(Widget(page + "Quality/High")->GetComponent<Toggle>()->isOn());
 
     // A touch a quarter along the music track.
-    const Rect track = Widget(page + "MusicSlider")->GetComponent<RectTransform>()->ScreenRect();
+    const Rect track =
+        Widget(page + "MusicSlider")->GetComponent<RectTransform>()->ScreenRect();
     const Vector2 at{track.x + track.width * 0.25f, track.Center().y};
     input.TouchDown(0, at);
     scene.Step(1);

@@ -72,7 +72,8 @@ void DesktopSettingsUI::Refresh() {
     for (int i = 0; i < static_cast<int>(keyRows.size()); ++i) {
         const KeyRow& row = keyRows[i];
         if (!row.keyText || !row.entry) continue;
-        row.keyText->text = i == waitingRow_ ? "press a key" : KeyLabel(HudKeyMap::KeyFor(*row.entry));
+        row.keyText->text =
+            i == waitingRow_ ? "press a key" : KeyLabel(HudKeyMap::KeyFor(*row.entry));
     }
 }
 

@@ -116,7 +116,9 @@ void SettingsUI::SetSfxVolume(float volume) {
 void SettingsUI::SetQuality(int quality) {
     if (quality < 0 || quality > 2) return;
     GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr) sound->PlayButtonTapSound();
+    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr) {
+        sound->PlayButtonTapSound();
+    }
     if (game) game->ChangeQuality(quality);
     // The one place the choice is written: the applied level, and the page's older key kept
     // equal to it for stores read by earlier builds.
