@@ -1,21 +1,14 @@
 #pragma once
-// The keyboard's HUD keys, a desktop convenience beside touch: each key presses a HUD button by
-// its widget path, as a finger would (held while the key is down for the buttons that are held).
-// Escape, the back key, pauses and resumes on its own.
+// The keyboard's HUD keys for the command line: the table and the player's choice live in
+// game/controls/HudKeyMap; --help lists the default keys.
 #include <string>
-#include <vector>
 
-#include "engine/platform/KeyCode.h"
+#include "game/controls/HudKeyMap.h"
 
 namespace fp::app {
 
-struct HudKey {
-    KeyCode key;
-    const char* widget;  // path of the button below the canvas
-    const char* action;  // for --help and the README
-};
-
-const std::vector<HudKey>& HudKeys();
+using fp::HudKey;
+using fp::HudKeys;
 // One line per key, for --help.
 std::string HudKeysHelp();
 

@@ -11,7 +11,8 @@ void KeyboardHudSystem::Run(FramePhase phase, Scene& scene, float /*deltaTime*/)
     if (phase != FramePhase::kFrameBegin) return;
     const Input& input = InputSystem::Of(scene);
     for (const HudKey& key : HudKeys()) {
-        const bool down = input.GetKeyDown(key.key), up = input.GetKeyUp(key.key);
+        const KeyCode bound = HudKeyMap::KeyFor(key);
+        const bool down = input.GetKeyDown(bound), up = input.GetKeyUp(bound);
         if (!down && !up) continue;
         // Looked up only when its key changes: widgets come and go with the scene.
         Entity* widget = scene.Find(key.widget);

@@ -81,8 +81,8 @@ void BuildGameController(Scene& scene, const IslandPoints& points, const std::ve
     HealthBarCanvas::CreateUnder(hud);
     audio::BuildCaptionLine(hud);
     hud.SetActive(false);
-    controller.settingsUI = Ref<SettingsUI>(
-        scene.CreateEntity("Settings", &canvas.transform()).AddComponent<SettingsUI>());
+    controller.settingsUI =
+        Ref<SettingsUI>(menu.FindChild("Pages/Settings")->GetComponent<SettingsUI>());
     controller.getPointsUI =
         Ref<GetPointsUI>(*menu.FindChild("Pages/Points")->GetComponent<GetPointsUI>());
     BuildAdPanel(canvas);

@@ -8,6 +8,7 @@
 #include "content/menus/MenuStyle.h"
 #include "content/menus/PointsPage.h"
 #include "content/menus/NameKeyboard.h"
+#include "content/menus/SettingsPage.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -45,7 +46,7 @@ const PageSpec kPages[] = {
     {"Upgrades", "Upgrades", "Upgrades", "Spend points on strength, attack, stamina and spell charges."},
     {"Crafting", "Crafting", "Crafting", "Craft a spell once its three magic items are found."},
     {"Points", "Points", "Points", "Ways to earn more points."},
-    {"Settings", "Settings", "Settings", "Sound and graphics."},
+    {"Settings", "Settings", "Settings", "Sound, graphics and keys."},
 };
 
 Toggle& Tab(Entity& tabs, const PageSpec& page, int index, ToggleGroup& group) {
@@ -177,8 +178,8 @@ Entity& BuildMenu(Entity& canvas) {
     Entity& play = *pages.FindChild("Play");
     BuildPlayPage(play, ui);
     BuildPointsPage(*pages.FindChild("Points"));
+    BuildSettingsPage(*pages.FindChild("Settings"));
     // The animal, upgrades and crafting tabs open full-screen pages of their own (ShopPages).
-    // The settings page fills Pages/Settings; its builder is called here.
 
     Button& start = LabelledButton(menu, "PlayButton", "Start game", kBottomRight, {-200, 62},
                                    {320, 88}, kGo, 40);

@@ -8,6 +8,7 @@ std::atomic<int> Screen::width_{Screen::kDefaultWidth};
 std::atomic<int> Screen::height_{Screen::kDefaultHeight};
 std::atomic<float> Screen::dpi_{Screen::kDefaultDpi};
 std::atomic<bool> Screen::neverSleep_{false};
+std::atomic<bool> Screen::fullScreen_{false};
 
 void Screen::SetSize(int width, int height) {
     if (width <= 0 || height <= 0) {

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/Screen.h"
+#include "engine/window/FullScreenFollower.h"
 
 namespace fp {
 namespace {
@@ -134,6 +135,7 @@ void GlfwWindow::InstallCallbacks() {
 }
 
 void GlfwWindow::PollEvents() {
+    FollowFullScreenWish(*this);
     glfwPollEvents();
     if (glfwWindowShouldClose(handle_)) Application::Quit();
 }
@@ -160,6 +162,7 @@ void GlfwWindow::SetFullscreen(bool fullscreen) {
                              windowedHeight_, GLFW_DONT_CARE);
     }
     fullscreen_ = fullscreen;
+    Screen::SetFullScreen(fullscreen_);
     RefreshSize();
 }
 

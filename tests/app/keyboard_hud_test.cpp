@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/HudKeys.h"
 #include "app/KeyboardHudSystem.h"
@@ -96,6 +97,24 @@ TEST_F(KeyboardHudTest, KeysClickOrHoldTheirButtons) {
     Key(KeyCode::kP, true);
     EXPECT_TRUE(hud->pausePopup->entity().activeSelf());
     EXPECT_FALSE(game->IsGameActive());
+}
+
+// A key moved on the settings page presses its new button; its old key and the key it took
+// over follow the swap.
+TEST_F(KeyboardHudTest, RemappedKeysPressTheirNewButtons) {
+    const HudKey* attack = nullptr;
+    for (const HudKey& key : HudKeys()) {
+        if (std::string(key.id) == "attack") attack = &key;
+    }
+    ASSERT_NE(attack, nullptr);
+    ASSERT_TRUE(HudKeyMap::Bind(*attack, KeyCode::kP));  // pause moves to F
+    const int taps = game->soundManager->buttonTapCount;
+    Key(KeyCode::kP, true);
+    Key(KeyCode::kP, false);
+    EXPECT_EQ(game->soundManager->buttonTapCount, taps + 1) << "P attacks";
+    EXPECT_FALSE(hud->pausePopup->entity().activeSelf());
+    Key(KeyCode::kF, true);
+    EXPECT_TRUE(hud->pausePopup->entity().activeSelf()) << "F pauses";
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/ScriptedInput.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/UiEventSystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
@@ -117,6 +119,48 @@ TEST_F(MenuTest, EveryPageHasItsTabAndHeadingAndOneShowsAtATime) {
     EXPECT_EQ(OnScreen(), nullptr) << "and does not ask to quit";
     Tap("Canvas/MainMenu/Points");
     EXPECT_TRUE(Shows("Canvas/MainMenu/Pages/Points")) << "the points lead to the page that earns more";
+}
+
+// The settings page as built: every control reaches the store and what it drives at once.
+TEST_F(MenuTest, TheSettingsPageAppliesAndStoresEachChoice) {
+    const std::string page = "Canvas/MainMenu/Pages/Settings/";
+    Tap("Canvas/MainMenu/Tabs/SettingsTab");
+    EXPECT_EQ(Widget(page + "MusicValue")->GetComponent<Text>()->text, "80%");
+    EXPECT_EQ(Widget(page + "EffectsValue")->GetComponent<Text>()->text, "100%");
+    EXPECT_TRUE(Widget(page + "Quality/High")->GetComponent<Toggle>()->isOn());
+
+    // A touch a quarter along the music track.
+    const Rect track =
+        Widget(page + "MusicSlider")->GetComponent<RectTransform>()->ScreenRect();
+    const Vector2 at{track.x + track.width * 0.25f, track.Center().y};
+    input.TouchDown(0, at);
+    scene.Step(1);
+    input.TouchUp(0, at);
+    scene.Step(1);
+    EXPECT_NEAR(store().GetFloat("musicKey"), 0.25f, 0.02f);
+    EXPECT_NEAR(game().soundManager->musicVolume, 0.25f, 0.02f);
+
+    Tap(page + "Quality/Medium");
+    EXPECT_EQ(MyDataController::GetCurrentQuality(), 1);
+    EXPECT_FALSE(Widget(page + "Quality/High")->GetComponent<Toggle>()->isOn());
+
+    Tap(page + "CaptionsToggle");
+    EXPECT_EQ(store().GetInt("captionsKey"), 1);
+
+    Tap(page + "FullScreenToggle");
+    EXPECT_TRUE(Screen::FullScreen());
+    EXPECT_EQ(store().GetInt("fullScreenKey"), 1);
+    Screen::SetFullScreen(false);
+
+    Tap(page + "Keys/attack/Change");
+    EXPECT_EQ(Widget(page + "Keys/attack/Key/Text")->GetComponent<Text>()->text, "press a key");
+    Key(KeyCode::kEscape);  // cancels the change, and asks nothing about quitting
+    EXPECT_EQ(OnScreen(), nullptr);
+    EXPECT_EQ(Widget(page + "Keys/attack/Key/Text")->GetComponent<Text>()->text, "F");
+    Tap(page + "Keys/attack/Change");
+    Key(KeyCode::kK);
+    EXPECT_EQ(Widget(page + "Keys/attack/Key/Text")->GetComponent<Text>()->text, "K");
+    EXPECT_EQ(store().GetString("hudKey_attack"), "K");
 }
 
 TEST_F(MenuTest, ADesktopKeyboardRenamesTheAnimal) {

@@ -9,6 +9,7 @@
 #include "game/gameflow/GameController.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/Popup.h"
+#include "game/ui/menus/DesktopSettingsUI.h"
 
 namespace fp {
 
@@ -18,6 +19,10 @@ void MenuUI::OnFrame() {
     if (!entity().activeInHierarchy()) return;
     if (const GameUI* hud = game->gameUI.Get(); hud && hud->IsInGamePanelShowing()) return;
     if (Popup::OnScreen(scene()) || AdsManager::Shared().IsShowing()) return;
+    // Escape cancels a key change on the settings page.
+    for (const DesktopSettingsUI* keys : scene().FindObjectsOfType<DesktopSettingsUI>()) {
+        if (keys->IsWaiting()) return;
+    }
     // While the name is being typed the key only ends the typing.
     if (UiEventSystem* ui = scene().GetSystem<UiEventSystem>(); ui && ui->focused()) {
         ui->SetFocus(nullptr);

@@ -40,5 +40,25 @@ TEST(GlfwWindow, OpensAnEsContextAndReportsItsSizeToTheScreen) {
     Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
+// The settings page's wish reaches the real window on its next frame; F11 on the window (the
+// same switch) becomes the wish, so the next frame does not undo it.
+TEST(GlfwWindow, FollowsTheFullScreenWish) {
+    std::string error;
+    WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    auto window = GlfwWindow::Open(options, error);
+    if (!window) FP_SKIP_WITHOUT_DISPLAY(error);
+    Screen::SetFullScreen(true);
+    window->PollEvents();
+    EXPECT_TRUE(window->fullscreen());
+    window->SetFullscreen(false);
+    EXPECT_FALSE(Screen::FullScreen());
+    window->PollEvents();
+    EXPECT_FALSE(window->fullscreen());
+    Screen::SetFullScreen(false);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+}
+
 }  // namespace
 }  // namespace fp
