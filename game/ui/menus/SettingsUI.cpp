@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Scene.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Slider.h"
