@@ -23,11 +23,12 @@ InGameUpgradesPanel& BuildInGameUpgrades(Entity& hud) {
     close.onClick.Add(&panel, &InGameUpgradesPanel::Close);
 
     // Beside the pause button.
-    Button& open = WordButton(hud, "UpgradesButton", "", {0, 1}, {0, 0}, {76, 76},
+    Button& open = WordButton(hud, "UpgradesButton", "", {0, 1}, {0, 0}, {68, 68},
                               {0.20f, 0.30f, 0.44f, 0.9f});
-    Place(open.entity(), {1, 1}, {-150, -52}, {76, 76});
-    Icon(open.entity(), "Icon", kStarIcon, {0.5f, 0.5f}, {0, 10}, 36, {1.0f, 0.84f, 0.35f, 1});
-    Label(open.entity(), "Words", "SHOP", 21, Color::White(), {0.5f, 0}, {0, 16}, {76, 24});
+    // Along the top, between the level panel and the minimap.
+    Place(open.entity(), {1, 1}, {-362, -44}, {68, 68});
+    Icon(open.entity(), "Icon", kStarIcon, {0.5f, 0.5f}, {0, 9}, 32, {1.0f, 0.84f, 0.35f, 1});
+    Label(open.entity(), "Words", "SHOP", 21, Color::White(), {0.5f, 0}, {0, 14}, {68, 22});
     open.onClick.Add(&panel, &InGameUpgradesPanel::Open);
     // The panel draws over the HUD's other widgets.
     page.transform().SetAsLastSibling();
