@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/environment/MoveLeftRight.h"
 #include "game/gameflow/PlayerName.h"
 #include "game/ui/hud/FlashUIElement.h"
 #include "game/ui/menus/MainUI.h"
@@ -183,6 +184,12 @@ Entity& BuildMenu(Entity& canvas) {
 
     Button& start = LabelledButton(menu, "PlayButton", "Start game", kBottomRight, {-200, 62},
                                    {320, 88}, kGo, 40);
+    // A hint beside it that sways towards it, to draw a new player's eye.
+    Entity& hint = Node(menu, "StartHint", kBottomRight, {-500, 62}, {220, 50});
+    Words(hint, "Ready?  >>", 30, kGold, Text::Alignment::kMiddleRight);
+    auto& sway = hint.AddComponent<MoveLeftRight>();
+    sway.xPosDecVal = -14;
+    sway.animTime = 0.55f;
     start.onClick.Add([&ui] { ui.OnOfflineGamePressed(); });
 
     menu.SetActive(true);

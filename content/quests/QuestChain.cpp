@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/companions/TamedAnimal.h"
+#include "game/environment/Rotate.h"
 #include "game/quests/AllQuestsCompleteAction.h"
 #include "game/quests/EnemyHuntQuest.h"
 #include "game/quests/MateQuest.h"
@@ -236,6 +237,8 @@ void BuildLog(Entity& e, int shelter) {
 void BuildWeapon(Entity& e) {
     Touchable(e, "Weapon", 1.0f);
     e.AddComponent<Weapon>();
+    // Turning slowly on the spot, so it reads as something to take.
+    e.AddComponent<Rotate>().speed = 60;
     static const auto bone = Colour("Bone", {0.9f, 0.86f, 0.72f, 1});
     static const auto boneMesh = Mesh::Capsule(0.12f, 1.2f, 8);
     AddLook(e, boneMesh, bone, {0, 0.3f, 0});

@@ -16,6 +16,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/environment/ScrollUV.h"
 
 namespace fp::content {
 namespace {
@@ -51,7 +52,9 @@ const Palette& Colours() {
         p.water = MakeMaterial("Water", ShaderKind::kWater, {0.18f, 0.42f, 0.62f, 0.8f});
         p.water->blendMode = BlendMode::kTransparent;
         p.water->SetFloat("waveHeight", 0.12f);
-        p.lava = MakeMaterial("Lava", ShaderKind::kUnlit, {1.0f, 0.38f, 0.08f, 1});
+        p.lava = MakeMaterial("Lava", ShaderKind::kUnlit, Color::White());
+        p.lava->mainTexture = Speckle("Magma", {0.95f, 0.28f, 0.04f, 1}, {1.0f, 0.62f, 0.12f, 1}, 3);
+        p.lava->mainTextureScale = {24, 24};
         p.bark = MakeMaterial("Bark", ShaderKind::kLit, {0.36f, 0.25f, 0.16f, 1});
         p.pine = MakeMaterial("Pine", ShaderKind::kLit, {0.13f, 0.36f, 0.20f, 1});
         p.leaf = MakeMaterial("Leaves", ShaderKind::kLit, {0.30f, 0.55f, 0.22f, 1});
@@ -212,8 +215,12 @@ IslandPoints IslandWorld::Build(Scene& scene) {
         AddSurface(scene, "River", "Water", waterLayer, {mid.x, level, mid.y}, {L.riverWidth * 1.4f, length},
                    yaw, colours.water);
     }
-    AddSurface(scene, "LavaField", "Lava", -1, {L.lavaCentre.x, L.lavaLevel, L.lavaCentre.y},
-               {L.lavaRadius * 1.5f, L.lavaRadius * 1.5f}, 0, colours.lava);
+    Entity& lava = AddSurface(scene, "LavaField", "Lava", -1, {L.lavaCentre.x, L.lavaLevel, L.lavaCentre.y},
+                              {L.lavaRadius * 1.5f, L.lavaRadius * 1.5f}, 0, colours.lava);
+    // The molten crust creeps slowly across the field.
+    auto& flow = lava.GetComponentInChildren<Renderer>()->entity().AddComponent<ScrollUV>();
+    flow.scrollSpeed_X = 0.02f;
+    flow.scrollSpeed_Y = 0.012f;
 
     Random random(kWorldSeed);
     Entity& forest = scene.CreateEntity("Forest");
