@@ -184,6 +184,19 @@ describe('on a phone', { concurrency: false }, () => {
     assert.ok((await shootCanvas(page, 'game.png')) > 20, 'the game is not drawn');
   });
 
+  test('the canvas follows a rotation and the HUD keeps its layout', async () => {
+    const before = await widgetCentre(page, 'Canvas/GameHUD/Joystick');
+    await page.setViewportSize({ width: 540, height: 960 });
+    await page.waitForFunction(() => Module.canvas.width === 540 && Module.canvas.height === 960);
+    await page.waitForTimeout(500);
+    const stick = await widgetCentre(page, 'Canvas/GameHUD/Joystick');
+    // Still under the left thumb, near the bottom-left corner, as far from it as before.
+    assert.ok(stick.x < 270 && stick.y > 960 - 540, `the stick went to ${stick.x}, ${stick.y}`);
+    assert.ok(Math.abs(960 - stick.y - (540 - before.y)) < 80, 'the stick moved off its corner');
+    assert.ok((await shootCanvas(page, 'portrait.png')) > 20, 'the game is not drawn');
+    await page.setViewportSize(kPhone.viewport);
+  });
+
   test('stored progress survives a reload', async () => {
     const written = await page.evaluate(() => Module.frostpawStore?.written || 0);
     const saved = await page.evaluate(
