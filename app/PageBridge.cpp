@@ -37,7 +37,9 @@ void PageBridge::Attach(const Scene& scene) {
     attachedScene = &scene;
 }
 
-void PageBridge::FrameShown() { CountFrameOnPage(); }
+void PageBridge::FrameShown() {
+    CountFrameOnPage();
+}
 
 }  // namespace fp::app
 
@@ -71,9 +73,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* frostpaw_widget_rect(const char* pat
     const fp::RectTransform* rect = entity ? entity->GetComponent<fp::RectTransform>() : nullptr;
     if (rect == nullptr) return fp::app::Answer(json, "null");
     const fp::Rect screen = rect->ScreenRect();
-    return fp::app::Answer(json, nlohmann::json{{"x", screen.x},
-                                                {"y", screen.y},
-                                                {"width", screen.width},
-                                                {"height", screen.height}}
-                                     .dump());
+    return fp::app::Answer(
+        json,
+        nlohmann::json{
+            {"x", screen.x}, {"y", screen.y}, {"width", screen.width}, {"height", screen.height}}
+            .dump());
 }
