@@ -12,6 +12,9 @@
 #include "app/InputScript.h"
 #include "app/KeyboardHudSystem.h"
 #include "app/KeyboardStickSystem.h"
+#ifdef __EMSCRIPTEN__
+#include "app/PageBridge.h"
+#endif
 #include "app/Product.h"
 #include "app/StateDump.h"
 #include "app/WindowedRun.h"
@@ -156,7 +159,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
-    fp::Scene scene;
+    auto sceneOwner = std::make_unique<fp::Scene>();
+    fp::Scene& scene = *sceneOwner;
     BuildScene(scene);
     ForceSky(options, scene);
     fp::InputSystem::Of(scene).SetTouchSupported(fp::Platform::IsMobile());
@@ -168,6 +172,15 @@ int main(int argc, char** argv) {
         if (!script) return 2;
     }
 
+#ifdef __EMSCRIPTEN__
+    // The page goes on running the game after main has returned, so what it plays lives as long
+    // as the page. Without WebGL 2 there is nothing to show: no headless fallback.
+    fp::app::PageBridge::Attach(scene);
+    sceneOwner.release();
+    fp::InputSource* pageScript = script.release();
+    const auto result = fp::app::RunWindowed(options, scene, pageScript);
+    return result == fp::app::WindowedResult::kDone ? 0 : 1;
+#endif
     int status = 0;
     bool ranWindowed = false;
     if (!options.headless) {

@@ -65,6 +65,10 @@ namespace {
 // Whether this machine has anything OpenAL could play through. Probing a machine without any
 // makes the sound libraries print pages of errors, so such machines go straight to silence.
 bool SoundOutputLikely() {
+#ifdef __EMSCRIPTEN__
+    // A browser always has Web Audio; it stays silent until the player first touches the page.
+    return true;
+#endif
     if (std::getenv("ALSOFT_DRIVERS") || std::getenv("PULSE_SERVER")) return true;
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
         std::error_code error;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PersistentFolder.h"
 #include "engine/platform/PreferenceRows.h"
 #include "engine/platform/PreferenceSalvage.h"
 
@@ -354,6 +355,7 @@ bool SqlitePreferenceStore::Save() {
     pending_.clear();
     pendingDeleteAll_ = false;
     rewriteAll_ = false;
+    PersistentFolder::Persist(std::filesystem::path(path_).parent_path().string());
     ReportSaving();
     return true;
 }
