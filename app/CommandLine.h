@@ -23,6 +23,7 @@ struct Options {
     double screenshotAt = 0;                // game seconds
     std::optional<std::string> script;      // timed input events (see InputScript.h)
     std::optional<std::string> dumpState;   // JSON of every entity when the run ends
+    bool autopilot = false;                 // the game plays itself (see autopilot/Autopilot.h)
 };
 
 // Answers false with `error` set for an unknown option or a bad value.

@@ -14,6 +14,7 @@
 #include "app/Product.h"
 #include "app/StateDump.h"
 #include "app/WindowedRun.h"
+#include "app/autopilot/Autopilot.h"
 #include "content/World.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/OpenAlBackend.h"
@@ -144,10 +145,14 @@ int main(int argc, char** argv) {
         if (!script) return 2;
     }
 
+    std::unique_ptr<fp::app::Autopilot> autopilot;
+    if (options.autopilot) autopilot = std::make_unique<fp::app::Autopilot>(scene, options.dumpState);
+    fp::InputSource* input = autopilot ? static_cast<fp::InputSource*>(autopilot.get()) : script.get();
+
     int status = 0;
     bool ranWindowed = false;
     if (!options.headless) {
-        switch (fp::app::RunWindowed(options, scene, script.get())) {
+        switch (fp::app::RunWindowed(options, scene, input)) {
             case fp::app::WindowedResult::kDone: ranWindowed = true; break;
             case fp::app::WindowedResult::kFailed: ranWindowed = true, status = 1; break;
             case fp::app::WindowedResult::kNoDisplay:
@@ -159,7 +164,8 @@ int main(int argc, char** argv) {
                 break;
         }
     }
-    if (!ranWindowed) status = RunHeadless(options, scene, script.get());
+    if (!ranWindowed) status = RunHeadless(options, scene, input);
+    if (autopilot) fp::Log::Info("autopilot: furthest quest ", autopilot->furthestQuest());
     if (options.dumpState) {
         fp::app::StateDump::RegisterEngineWriters();
         if (!fp::app::StateDump::WriteFile(scene, *options.dumpState)) status = 1;

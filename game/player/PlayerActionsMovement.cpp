@@ -319,6 +319,11 @@ void PlayerActions::OnPhysicsTick() {
         Vector3 velocity = transform().forward() * movingVec.y;
         velocity.y = myRigidbody->velocity().y;
         myRigidbody->SetVelocity(velocity);
+    } else if (!isInAir && IsOneOf(myState, {PlayerState::kIdle, PlayerState::kEating})) {
+        // Standing still: the speed of the last step must not carry the body on by itself.
+        Vector3 velocity = myRigidbody->velocity();
+        velocity.x = velocity.z = 0;
+        myRigidbody->SetVelocity(velocity);
     }
     // The glide after high flight: the lift slows the fall until the next contact.
     if (isInAir && !isHighFlying && canHighFly) {

@@ -39,6 +39,19 @@ TEST(CommandLineTest, ReadsTheOptionsForLookingAtTheGame) {
     EXPECT_EQ(o.dumpState, "state.json");
 }
 
+TEST(CommandLineTest, ReadsTheAutopilotWithOrWithoutATimeLimit) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--autopilot", "--seconds", "90", "--headless"}, o, error)) << error;
+    EXPECT_TRUE(o.autopilot);
+    EXPECT_DOUBLE_EQ(*o.seconds, 90);
+    Options plain;
+    ASSERT_TRUE(ParseCommandLine({"--autopilot"}, plain, error)) << error;
+    EXPECT_TRUE(plain.autopilot);
+    EXPECT_FALSE(plain.seconds.has_value());
+    EXPECT_FALSE(Options{}.autopilot);
+}
+
 struct BadCase {
     std::vector<std::string> args;
     const char* named;  // the option the message must name
@@ -68,6 +81,7 @@ TEST(CommandLineTest, RefusesBadInputNamingTheOption) {
         {{"--screenshot", "a.png", "--headless"}, "--screenshot"},
         {{"--screenshot", "a.png", "--at", "-1"}, "--at"},
         {{"--script", ""}, "--script"},
+        {{"--autopilot", "--script", "s.txt"}, "--autopilot"},
     };
     for (const BadCase& c : cases) {
         Options o;

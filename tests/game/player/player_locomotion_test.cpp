@@ -166,6 +166,28 @@ TEST_F(PlayerLocomotion, TurnsAndRunsAlongItsForwardDirection) {
     EXPECT_GT(Vector3::Dot(velocity.Normalized(), rig.player->transform().forward()), 0.98f);
 }
 
+// A short push then letting go, by the stick's release or by a small input: the animal stops
+// where it is instead of sliding on with the speed it had.
+TEST_F(PlayerLocomotion, StopsWhereItIsWhenTheInputEnds) {
+    const Vector2 endings[] = {{0, 0}, {0.5f, 0.5f}};
+    for (Vector2 ending : endings) {
+        SCOPED_TRACE(testing::Message() << "ending with (" << ending.x << ", " << ending.y << ")");
+        PlayerRig rig = Ready(OnFlatGround());
+        rig.actions->Move({0, 12});
+        scene.Advance(0.2f);
+        rig.actions->Move(ending);
+        scene.Step(2);
+        const Vector3 stoppedAt = rig.player->transform().position();
+        scene.Advance(2.5f);
+        Vector3 drift = rig.player->transform().position() - stoppedAt;
+        drift.y = 0;
+        EXPECT_LT(drift.Magnitude(), 0.3f);
+        EXPECT_EQ(rig.actions->myState, PlayerState::kIdle);
+        scene.Destroy(*rig.player);
+        scene.Step(1);
+    }
+}
+
 TEST_F(PlayerLocomotion, FrameTickFeedsTheAnimator) {
     PlayerRig rig = Ready(OnFlatGround());
     rig.actions->Move({0.5f, 3});
