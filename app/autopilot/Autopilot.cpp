@@ -286,7 +286,8 @@ void Autopilot::Act(double now, const Aim& aim, Entity& player, GameUI& hud,
         case A::kDrink:
         case A::kEat: {
             const std::string& button = aim.act == A::kDrink ? kDrink : kEat;
-            if (hand_.held() == button || hand_.Shown(button)) {
+            // A button that hid under the finger (the food is gone) no longer counts as held.
+            if (hand_.Shown(button)) {
                 // Moving ends eating and drinking: stand still with the button held.
                 hand_.Steer({}, out);
                 hand_.Hold(button, out);
