@@ -1,5 +1,6 @@
 #include "app/autopilot/Autopilot.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -13,7 +14,6 @@
 #include "game/creatures/EnemyActions.h"
 #include "game/gameflow/GameController.h"
 #include "game/player/PlayerActions.h"
-#include "game/quests/EnemyHuntQuest.h"
 #include "game/quests/MiniQuest.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestController.h"
@@ -39,9 +39,10 @@ const std::string kMushroom = kHud + "MushroomButton";
 
 constexpr float kFightReach = 4.5f;  // close enough to bite
 constexpr float kChasedReach = 9;    // a creature this close and chasing is dealt with
-constexpr float kTameReach = 7;      // a thrown mushroom lands in the animal's area
-constexpr float kFleeHealth = 0.3f;  // below this share of health, run from a chaser
-constexpr double kStuckSeconds = 4;  // pushing for this long without getting anywhere
+constexpr std::array<float, 4> kTameDistances = {8, 12, 5, 16};
+constexpr double kTameWaitSeconds = 6;  // a mushroom's flight and the animal's walk to it
+constexpr float kFleeHealth = 0.3f;     // below this share of health, run from a chaser
+constexpr double kStuckSeconds = 4;     // pushing for this long without getting anywhere
 constexpr float kStuckDistance = 1.5f;
 constexpr double kDetourSeconds = 2.5;
 
@@ -261,9 +262,9 @@ std::optional<Autopilot::Aim> Autopilot::ChooseAim(GameUI& hud, Entity& player) 
     if (!goal) return std::nullopt;
     Entity& e = goal->entity();
     Aim aim{e.transform().position(), &e, A::kWalkInto};
-    if (auto* hunt = e.GetComponent<EnemyHuntQuest>()) {
-        auto* creature = e.GetComponent<EnemyActions>();
-        aim.act = creature && !creature->IsAlive() && hunt->shouldEatToo ? A::kEat : A::kFight;
+    // A hunted creature is fought while it lives; a goal still open on its carcass is to eat it.
+    if (auto* creature = e.GetComponent<EnemyActions>()) {
+        aim.act = creature->IsAlive() ? A::kFight : A::kEat;
     } else if (e.GetComponent<WaterQuest>()) {
         aim.act = A::kDrink;
     } else if (e.GetComponent<EatingItem>()) {
@@ -305,17 +306,28 @@ void Autopilot::Act(double now, const Aim& aim, Entity& player, GameUI& hud,
             SteerTowards(now, aim.at, player, out);
             return;
         case A::kTame: {
+            // Where a thrown mushroom comes to rest depends on the ground and the throw, so each
+            // throw that tames nothing is tried from the next distance in turn.
             hand_.Release(out);
+            const float reach = kTameDistances[tameTry_ % kTameDistances.size()];
             const Vector3 forward = player.transform().forward();
             const Vector2 to = Flat(aim.at) - Flat(player.transform().position());
             const bool facing = to.Magnitude() > 0 &&
                                 Vector2::Dot(Flat(forward).Normalized(), to.Normalized()) > 0.95f;
-            if (d < kTameReach && facing) {
+            if (d > reach + 1.5f) {
+                SteerTowards(now, aim.at, player, out);
+            } else if (d < reach - 1.5f) {
+                SteerTowards(now, aim.at, player, out, true);
+            } else if (!facing) {
+                TurnTowards(aim.at, player, out);
+            } else {
                 hand_.Steer({}, out);
-                if (now - lastMushroomAt_ > 3 && hand_.Tap(kMushroom, out)) lastMushroomAt_ = now;
-                return;
+                if (now - lastMushroomAt_ > kTameWaitSeconds && hand_.Tap(kMushroom, out)) {
+                    if (lastMushroomAt_ > 0) ++tameTry_;
+                    lastMushroomAt_ = now;
+                    Say(now, "mushroom thrown from ", static_cast<int>(d), " units");
+                }
             }
-            SteerTowards(now, aim.at, player, out);
             return;
         }
         case A::kWalkInto:
@@ -324,6 +336,15 @@ void Autopilot::Act(double now, const Aim& aim, Entity& player, GameUI& hud,
             return;
     }
     (void)hud;
+}
+
+void Autopilot::TurnTowards(Vector3 target, Entity& player, std::vector<InputEvent>& out) {
+    Vector3 forward = player.transform().forward();
+    forward.y = 0;
+    Vector3 to = target - player.transform().position();
+    to.y = 0;
+    const float angle = Vector3::SignedAngle(forward, to, Vector3::Up());
+    hand_.Steer({angle > 0 ? 0.6f : -0.6f, 0}, out);
 }
 
 void Autopilot::SteerTowards(double now, Vector3 target, Entity& player,
@@ -351,15 +372,16 @@ void Autopilot::SteerTowards(double now, Vector3 target, Entity& player,
                           heading->x * std::sin(r) + heading->y * std::cos(r)};
     }
     // The stick turns the animal (x) and drives it forward (y): turn towards the heading, and
-    // slow down for sharp turns so it does not circle the goal.
+    // slow down for sharp turns.
     const Vector3 ahead{heading->x, 0, heading->y};
     Vector3 forward = self.forward();
     forward.y = 0;
     const float angle = Vector3::SignedAngle(forward, ahead, Vector3::Up());
     const float turn = std::fmax(-1.0f, std::fmin(1.0f, angle / 30.0f));
     const float distance = (goal - from).Magnitude();
+    // Near the goal a wide turn would circle it for good: turn on the spot first.
     float push = std::fabs(angle) > 70 ? 0.35f : 1.0f;
-    if (distance < 6 && std::fabs(angle) > 25) push = 0.3f;
+    if (distance < 8 && std::fabs(angle) > 35) push = 0;
     hand_.Steer({turn, push}, out);
 }
 

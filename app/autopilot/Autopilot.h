@@ -50,6 +50,7 @@ private:
     void Act(double now, const Aim& aim, Entity& player, GameUI& hud, std::vector<InputEvent>& out);
     void SteerTowards(double now, Vector3 target, Entity& player, std::vector<InputEvent>& out,
                       bool away = false);
+    void TurnTowards(Vector3 target, Entity& player, std::vector<InputEvent>& out);
     void NoteStall(double now, int questIndex);
     void NoteDeath(double now);
 
@@ -74,6 +75,7 @@ private:
     double detourUntil_ = 0;
     float detourTurn_ = 90;
     bool meterNeed_ = false;
+    std::size_t tameTry_ = 0;
 };
 
 }  // namespace fp::app
