@@ -45,6 +45,10 @@ constexpr float kFleeHealth = 0.3f;     // below this share of health, run from 
 constexpr double kStuckSeconds = 4;     // pushing for this long without getting anywhere
 constexpr float kStuckDistance = 1.5f;
 constexpr double kDetourSeconds = 2.5;
+// Food that is no nearer after this long is out of reach for now (across a river, up a cliff).
+constexpr double kApproachSeconds = 25;
+constexpr float kApproachGain = 2;
+constexpr double kGiveUpSeconds = 120;
 
 // Every line carries the game time, so a soak's log reads as a timeline.
 template <typename... Parts>
@@ -88,6 +92,7 @@ void Autopilot::Poll(double unscaledTime, std::vector<InputEvent>& out) {
 }
 
 void Autopilot::Think(double now, std::vector<InputEvent>& out) {
+    now_ = now;
     if (!steering_) steering_ = std::make_unique<GroundSteering>(IslandRules());
     if (AnswerPopups(now, out)) return;
     GameController* game = GameController::SharedController();
@@ -235,15 +240,18 @@ std::optional<Autopilot::Aim> Autopilot::ChooseAim(GameUI& hud, Entity& player) 
         Entity* food = nullptr;
         float best = std::numeric_limits<float>::max();
         for (EatingItem* item : scene_.FindObjectsOfType<EatingItem>()) {
+            if (GivenUp(item->entity())) continue;
             const float d = distance(item->entity());
             if (d < best) food = &item->entity(), best = d;
         }
         for (EnemyActions* enemy : scene_.FindObjectsOfType<EnemyActions>()) {
             const float d = distance(enemy->entity());
-            if (enemy->CanBeEaten() && d < best) food = &enemy->entity(), best = d;
+            if (enemy->CanBeEaten() && !GivenUp(enemy->entity()) && d < best)
+                food = &enemy->entity(), best = d;
         }
         if (food) {
             meterNeed_ = true;
+            TrackApproach(*food, best);
             return Aim{food->transform().position(), food, A::kEat};
         }
     }
@@ -273,6 +281,28 @@ std::optional<Autopilot::Aim> Autopilot::ChooseAim(GameUI& hud, Entity& player) 
         aim.act = A::kTame;
     }
     return aim;
+}
+
+bool Autopilot::GivenUp(const Entity& food) const {
+    for (const GivenUpFood& g : givenUp_) {
+        if (g.food.Get() == &food && now_ < g.until) return true;
+    }
+    return false;
+}
+
+void Autopilot::TrackApproach(Entity& food, float distance) {
+    if (approaching_.Get() != &food || distance < approachBest_ - kApproachGain) {
+        approaching_ = Ref<Entity>(food);
+        approachBest_ = distance;
+        approachAt_ = now_;
+        return;
+    }
+    if (now_ - approachAt_ > kApproachSeconds) {
+        Say(now_, "giving up on the ", food.name(), " out of reach ", static_cast<int>(distance),
+            " units away");
+        givenUp_.push_back({Ref<Entity>(food), now_ + kGiveUpSeconds});
+        approaching_.Reset();
+    }
 }
 
 void Autopilot::Act(double now, const Aim& aim, Entity& player, GameUI& hud,

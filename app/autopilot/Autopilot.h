@@ -12,6 +12,7 @@
 
 #include "app/autopilot/GroundSteering.h"
 #include "app/autopilot/TouchHand.h"
+#include "engine/core/Object.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/platform/InputEvent.h"
 
@@ -53,6 +54,8 @@ private:
     void TurnTowards(Vector3 target, Entity& player, std::vector<InputEvent>& out);
     void NoteStall(double now, int questIndex);
     void NoteDeath(double now);
+    bool GivenUp(const Entity& food) const;
+    void TrackApproach(Entity& food, float distance);
 
     Scene& scene_;
     std::optional<std::string> stallDumpPrefix_;
@@ -76,6 +79,16 @@ private:
     float detourTurn_ = 90;
     bool meterNeed_ = false;
     std::size_t tameTry_ = 0;
+    double now_ = 0;
+    // Food it has not got nearer to for a while is left alone for a time.
+    struct GivenUpFood {
+        Ref<Entity> food;
+        double until = 0;
+    };
+    std::vector<GivenUpFood> givenUp_;
+    Ref<Entity> approaching_;
+    float approachBest_ = 0;
+    double approachAt_ = 0;
 };
 
 }  // namespace fp::app
