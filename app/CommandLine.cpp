@@ -46,6 +46,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
             options.headless = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--autopilot") {
+            options.autopilot = true;
         } else if (arg == "--dump-prefs") {
             options.dumpPrefs = true;
         } else if (arg == "--frames") {
@@ -132,6 +134,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
         error = "--frames and --seconds both say when to stop: give one";
         return false;
     }
+    if (options.autopilot && options.script) {
+        error = "--autopilot and --script both drive the input: give one";
+        return false;
+    }
     if (atGiven && !options.screenshot) {
         error = "--at goes with --screenshot";
         return false;
@@ -163,6 +169,10 @@ std::string Usage() {
            "  --weather W           bring rain, snow or a storm (rain with frequent lightning)\n"
            "                        at the start\n"
            "  --dump-state FILE     write every entity and its components as JSON at exit\n"
+           "  --autopilot           the game plays itself from the title screen: follows the\n"
+           "                        quest chain through the stick and the buttons, one log line\n"
+           "                        per event; a quest stalled for 5 game minutes is logged\n"
+           "                        (and dumped beside --dump-state FILE as FILE.stall-quest-N.json)\n"
            "  --help                show this text\n"
            "Headless frames are 1/60 s of game time each and run as fast as the machine allows.\n"
            "Without --headless the game opens a 1280x720 window (F11: full screen) when there\n"

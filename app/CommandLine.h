@@ -27,6 +27,7 @@ struct Options {
     std::optional<std::string> dumpState;   // JSON of every entity when the run ends
     std::optional<double> timeOfDay;        // sky hour in [0, 24) once the scene has started
     std::optional<WeatherChoice> weather;   // brought on at the start
+    bool autopilot = false;                 // the game plays itself (see autopilot/Autopilot.h)
 };
 
 // Answers false with `error` set for an unknown option or a bad value.

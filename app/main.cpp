@@ -18,6 +18,7 @@
 #include "app/Product.h"
 #include "app/StateDump.h"
 #include "app/WindowedRun.h"
+#include "app/autopilot/Autopilot.h"
 #include "content/World.h"
 #include "content/sky/SkyAndWeather.h"
 #include "engine/audio/AudioSystem.h"
@@ -172,19 +173,24 @@ int main(int argc, char** argv) {
         if (!script) return 2;
     }
 
+    std::unique_ptr<fp::app::Autopilot> autopilot;
+    if (options.autopilot) autopilot = std::make_unique<fp::app::Autopilot>(scene, options.dumpState);
+    fp::InputSource* input = autopilot ? static_cast<fp::InputSource*>(autopilot.get()) : script.get();
+
 #ifdef __EMSCRIPTEN__
     // The page goes on running the game after main has returned, so what it plays lives as long
     // as the page. Without WebGL 2 there is nothing to show: no headless fallback.
     fp::app::PageBridge::Attach(scene);
     sceneOwner.release();
-    fp::InputSource* pageScript = script.release();
-    const auto result = fp::app::RunWindowed(options, scene, pageScript);
+    fp::InputSource* pageInput = autopilot ? static_cast<fp::InputSource*>(autopilot.release())
+                                          : script.release();
+    const auto result = fp::app::RunWindowed(options, scene, pageInput);
     return result == fp::app::WindowedResult::kDone ? 0 : 1;
 #endif
     int status = 0;
     bool ranWindowed = false;
     if (!options.headless) {
-        switch (fp::app::RunWindowed(options, scene, script.get())) {
+        switch (fp::app::RunWindowed(options, scene, input)) {
             case fp::app::WindowedResult::kDone: ranWindowed = true; break;
             case fp::app::WindowedResult::kFailed: ranWindowed = true, status = 1; break;
             case fp::app::WindowedResult::kNoDisplay:
@@ -196,7 +202,8 @@ int main(int argc, char** argv) {
                 break;
         }
     }
-    if (!ranWindowed) status = RunHeadless(options, scene, script.get());
+    if (!ranWindowed) status = RunHeadless(options, scene, input);
+    if (autopilot) fp::Log::Info("autopilot: furthest quest ", autopilot->furthestQuest());
     if (options.dumpState) {
         fp::app::StateDump::RegisterEngineWriters();
         if (!fp::app::StateDump::WriteFile(scene, *options.dumpState)) status = 1;

@@ -60,6 +60,19 @@ TEST(CommandLineTest, ReadsTheForcedTimeOfDayAndWeather) {
     }
 }
 
+TEST(CommandLineTest, ReadsTheAutopilotWithOrWithoutATimeLimit) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine({"--autopilot", "--seconds", "90", "--headless"}, o, error)) << error;
+    EXPECT_TRUE(o.autopilot);
+    EXPECT_DOUBLE_EQ(*o.seconds, 90);
+    Options plain;
+    ASSERT_TRUE(ParseCommandLine({"--autopilot"}, plain, error)) << error;
+    EXPECT_TRUE(plain.autopilot);
+    EXPECT_FALSE(plain.seconds.has_value());
+    EXPECT_FALSE(Options{}.autopilot);
+}
+
 struct BadCase {
     std::vector<std::string> args;
     const char* named;  // the option the message must name
@@ -95,6 +108,7 @@ TEST(CommandLineTest, RefusesBadInputNamingTheOption) {
         {{"--time-of-day", "noon"}, "--time-of-day"},
         {{"--weather", "hail"}, "--weather"},
         {{"--weather", "Rain"}, "--weather"},
+        {{"--autopilot", "--script", "s.txt"}, "--autopilot"},
     };
     for (const BadCase& c : cases) {
         Options o;

@@ -166,21 +166,31 @@ TEST_F(PlayerLocomotion, TurnsAndRunsAlongItsForwardDirection) {
     EXPECT_GT(Vector3::Dot(velocity.Normalized(), rig.player->transform().forward()), 0.98f);
 }
 
-// Letting go after a full run, or stopping to eat, leaves the animal where it stood: on the
-// ground's friction alone it slid on for metres, off the kill it had stopped on.
+// Letting go after a run, by the stick's release or a small input, or stopping to eat, leaves
+// the animal where it stands: on the ground's friction alone it slid on for metres, off the kill
+// it had stopped on.
 TEST_F(PlayerLocomotion, LettingGoStopsTheAnimalWhereItStands) {
-    for (bool eat : {false, true}) {
-        SCOPED_TRACE(eat ? "eating" : "idle");
+    struct Case {
+        Vector2 ending;
+        bool eat;
+    };
+    const Case cases[] = {{{0, 0}, false}, {{0.5f, 0.5f}, false}, {{0, 0}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ending with (" << c.ending.x << ", " << c.ending.y << ")"
+                                        << (c.eat ? ", eating" : ""));
         PlayerRig rig = Ready(OnFlatGround());
         rig.actions->Move({0, 12});
         scene.Advance(0.5f);
-        rig.actions->Move({0, 0});
-        if (eat) rig.actions->StartEat();
+        rig.actions->Move(c.ending);
+        if (c.eat) rig.actions->StartEat();
+        scene.Step(2);
         const Vector3 stopped = rig.player->transform().position();
-        scene.Advance(1);
+        scene.Advance(2.5f);
         const Vector3 moved = rig.player->transform().position() - stopped;
         EXPECT_LT(Vector3(moved.x, 0, moved.z).Magnitude(), 0.3f);
+        if (!c.eat) EXPECT_EQ(rig.actions->myState, PlayerState::kIdle);
         scene.Destroy(*rig.player);
+        scene.Step(1);
     }
 }
 
