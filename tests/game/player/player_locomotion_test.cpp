@@ -188,7 +188,9 @@ TEST_F(PlayerLocomotion, LettingGoStopsTheAnimalWhereItStands) {
         scene.Advance(2.5f);
         const Vector3 moved = rig.player->transform().position() - stopped;
         EXPECT_LT(Vector3(moved.x, 0, moved.z).Magnitude(), 0.3f);
-        if (!c.eat) EXPECT_EQ(rig.actions->myState, PlayerState::kIdle);
+        if (!c.eat) {
+            EXPECT_EQ(rig.actions->myState, PlayerState::kIdle);
+        }
         scene.Destroy(*rig.player);
         scene.Step(1);
     }
