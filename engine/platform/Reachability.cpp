@@ -1,8 +1,12 @@
 #include "engine/platform/Reachability.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -24,6 +28,13 @@ void Reachability::Override(std::optional<NetworkReachability> reachability) {
                     std::memory_order_relaxed);
 }
 
+#ifdef __EMSCRIPTEN__
+// A browser only says whether it is online.
+NetworkReachability Reachability::Detect() {
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) ? NetworkReachability::kViaLocalArea
+                                                          : NetworkReachability::kNotReachable;
+}
+#else
 NetworkReachability Reachability::Detect() {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0) {
@@ -44,5 +55,6 @@ NetworkReachability Reachability::Detect() {
     freeifaddrs(interfaces);
     return result;
 }
+#endif
 
 }  // namespace fp

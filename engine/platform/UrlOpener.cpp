@@ -1,7 +1,11 @@
 #include "engine/platform/UrlOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -81,6 +85,15 @@ void UrlOpener::SetRecorder(Recorder recorder) {
     recorder_ = std::move(recorder);
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page opens the link in a new tab, cut off from the game's page.
+bool UrlOpener::Launch(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, url.c_str());
+    return true;
+}
+
+void UrlOpener::ReapFinished() {}
+#else
 bool UrlOpener::Launch(const std::string& url) {
     ReapFinished();
     std::string program = "xdg-open";
@@ -108,5 +121,6 @@ void UrlOpener::ReapFinished() {
                                   }),
                    running_.end());
 }
+#endif
 
 }  // namespace fp
