@@ -20,10 +20,7 @@ namespace {
 // A rect anchored at one point of its parent, `size` in reference pixels.
 RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size) {
     auto* rect = e.GetComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    rect->PlaceAt(anchor, position, size);
     return *rect;
 }
 

@@ -36,20 +36,9 @@ const Color kThirstColour{0.24f, 0.62f, 1.0f, 1};
 const Color kStaminaColour{0.98f, 0.86f, 0.22f, 1};
 const Color kLevelColour{0.55f, 0.88f, 0.42f, 1};
 
-RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size) {
-    auto* rect = e.GetComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return *rect;
-}
-
 Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
               Vector2 size) {
-    Entity& e = CreateUiEntity(parent.scene(), name, &parent);
-    Place(e, anchor, position, size);
-    return e;
+    return CreateUiEntity(parent, name, anchor, position, size);
 }
 
 Image& Picture(Entity& e, const char* sprite, Color colour, bool takesPointers = false) {

@@ -30,12 +30,7 @@ constexpr float kMapCameraHeight = 220;
 
 Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
               Vector2 size) {
-    Entity& e = CreateUiEntity(parent.scene(), name, &parent);
-    auto* rect = e.GetComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return e;
+    return CreateUiEntity(parent, name, anchor, position, size);
 }
 
 Image& Picture(Entity& e, const std::string& sprite, Color colour, bool takesPointers = false) {

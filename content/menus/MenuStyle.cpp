@@ -32,13 +32,7 @@ void RegisterMenuArt(ResourceStore& resources) {
 }
 
 Entity& Node(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    Entity& e = CreateUiEntity(parent.scene(), name, &parent);
-    auto* rect = e.GetComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return e;
+    return CreateUiEntity(parent, name, anchor, position, size);
 }
 
 Entity& Fill(Entity& parent, const std::string& name) {

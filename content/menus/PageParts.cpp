@@ -18,18 +18,13 @@ namespace fp::content::menus {
 
 RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size) {
     auto* rect = e.GetComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    rect->PlaceAt(anchor, position, size);
     return *rect;
 }
 
 Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
               Vector2 size) {
-    Entity& e = CreateUiEntity(parent.scene(), name, &parent);
-    Place(e, anchor, position, size);
-    return e;
+    return CreateUiEntity(parent, name, anchor, position, size);
 }
 
 Text& Label(Entity& parent, const std::string& name, const std::string& words, int fontSize,

@@ -17,9 +17,7 @@ namespace {
 
 RectTransform& Place(Entity& e, Vector2 anchor, Vector2 position, Vector2 size) {
     auto* rect = e.GetComponent<RectTransform>();
-    rect->SetAnchors(anchor, anchor);
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
+    rect->PlaceAt(anchor, position, size);
     return *rect;
 }
 

@@ -15,6 +15,13 @@ void RectTransform::Stretch() {
     sizeDelta = Vector2::Zero();
 }
 
+void RectTransform::PlaceAt(Vector2 anchor, Vector2 position, Vector2 size) {
+    anchorMin = anchorMax = anchor;
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = position;
+    sizeDelta = size;
+}
+
 Vector2 RectTransform::size() const { return Resolve().rect.Size(); }
 
 Rect RectTransform::ScreenRect() const {
@@ -76,6 +83,12 @@ RectTransform::Placement RectTransform::Resolve() const {
 Entity& CreateUiEntity(Scene& scene, std::string name, Entity* parent) {
     Entity& entity = scene.CreateEntity(std::move(name), parent ? &parent->transform() : nullptr);
     entity.AddComponent<RectTransform>();
+    return entity;
+}
+
+Entity& CreateUiEntity(Entity& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size) {
+    Entity& entity = CreateUiEntity(parent.scene(), std::move(name), &parent);
+    entity.GetComponent<RectTransform>()->PlaceAt(anchor, position, size);
     return entity;
 }
 

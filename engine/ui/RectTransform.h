@@ -33,6 +33,8 @@ public:
     }
     // Fills the parent rect exactly.
     void Stretch();
+    // Anchored at one point of the parent rect, centred `position` away from it, `size` big.
+    void PlaceAt(Vector2 anchor, Vector2 position, Vector2 size);
 
     // In layout units, before scaling.
     Vector2 size() const;
@@ -58,5 +60,7 @@ private:
 
 // An entity with a RectTransform, under `parent` when given.
 Entity& CreateUiEntity(Scene& scene, std::string name, Entity* parent = nullptr);
+// The same under `parent`, placed as PlaceAt says.
+Entity& CreateUiEntity(Entity& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size);
 
 }  // namespace fp
