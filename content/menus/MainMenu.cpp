@@ -165,16 +165,16 @@ Entity& BuildMenu(Entity& canvas) {
     auto& group = tabs.AddComponent<ToggleGroup>();
     auto& switcher = tabs.AddComponent<PageToggleGroupOld>();
     for (int i = 0; i < static_cast<int>(std::size(kPages)); ++i) {
-        const PageSpec& spec = kPages[i];
-        Entity& page = Fill(pages, spec.name);
+        const PageSpec& entry = kPages[i];
+        Entity& page = Fill(pages, entry.name);
         Card(page);
-        Heading(page, spec.title, spec.hint);
+        Heading(page, entry.title, entry.hint);
         switcher.pages.emplace_back(page);
-        Toggle& toggle = Tab(tabs, spec, i, group);
+        Toggle& toggle = Tab(tabs, entry, i, group);
         toggle.SetIsOnWithoutNotify(i == 0);
         page.SetActive(i == 0);
-        if (std::string(spec.name) == "Animal") ui.creatureToggle = toggle;
-        if (std::string(spec.name) == "Points") ui.getPointsToggle = toggle;
+        if (std::string(entry.name) == "Animal") ui.creatureToggle = toggle;
+        if (std::string(entry.name) == "Points") ui.getPointsToggle = toggle;
     }
     Entity& play = *pages.FindChild("Play");
     BuildPlayPage(play, ui);
