@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/LiveComponents.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Texture.h"
 
 namespace fp {
 
+void Camera::OnEnable() { LiveComponents<Camera>::Join(*this); }
+
+void Camera::OnDisable() { LiveComponents<Camera>::Leave(*this); }
+
 Camera* Camera::Main(const Scene& scene) {
+    const auto* live = LiveComponents<Camera>::Find(scene);
+    if (!live) return nullptr;
+    Camera* found = nullptr;
+    int count = 0;
+    live->ForEach([&](Camera& camera) {
+        if (!camera.entity().CompareTag("MainCamera")) return;
+        if (++count == 1) found = &camera;
+    });
+    if (count <= 1) return found;
+    // Several: the first in the scene's order, as a walk finds it.
     for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
         if (camera->enabled() && camera->entity().CompareTag("MainCamera")) return camera;
     }

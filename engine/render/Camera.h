@@ -66,6 +66,12 @@ public:
     std::shared_ptr<RenderTexture> targetTexture;
     // Layers drawn (bit n = layer n).
     LayerMask cullingMask = Layers::kEverything;
+
+protected:
+    // Live cameras are kept in a registry, so finding the main one every frame (and once per
+    // health bar) does not walk the scene.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace fp

@@ -98,6 +98,11 @@ TEST_F(CameraTest, MainIsTheFirstEnabledTaggedCameraOnAnActiveEntity) {
     Camera& main = MakeCamera("Main", "MainCamera");
     MakeCamera("Second", "MainCamera");
     EXPECT_EQ(Camera::Main(scene), &main);
+    main.SetEnabled(false);
+    ASSERT_NE(Camera::Main(scene), nullptr);
+    EXPECT_EQ(Camera::Main(scene)->entity().name(), "Second") << "switched off, it is not found";
+    inactive.entity().SetActive(true);
+    EXPECT_EQ(Camera::Main(scene), &inactive) << "of several, the first in the scene's order";
 }
 
 TEST_F(CameraTest, AllEnabledAreSortedByDepth) {
