@@ -87,15 +87,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, Options& options, st
                 error = "--platform is one of desktop, android, iphone";
                 return false;
             }
-        } else if (arg == "--screenshot" || arg == "--script" || arg == "--dump-state") {
+        } else if (arg == "--screenshot" || arg == "--script" || arg == "--dump-state" ||
+                   arg == "--record-input") {
             if (!value(text)) return false;
             if (text.empty()) {
                 error = arg + " needs a file";
                 return false;
             }
-            (arg == "--screenshot" ? options.screenshot
-             : arg == "--script"   ? options.script
-                                   : options.dumpState) = text;
+            (arg == "--screenshot"   ? options.screenshot
+             : arg == "--script"     ? options.script
+             : arg == "--dump-state" ? options.dumpState
+                                     : options.recordInput) = text;
         } else if (arg == "--at") {
             double seconds = 0;
             if (!value(text)) return false;
@@ -173,6 +175,8 @@ std::string Usage() {
            "                        quest chain through the stick and the buttons, one log line\n"
            "                        per event; a quest stalled for 5 game minutes is logged\n"
            "                        (and dumped beside --dump-state FILE as FILE.stall-quest-N.json)\n"
+           "  --record-input FILE   write the input the autopilot (or --script) gives the run as\n"
+           "                        a script that --script replays\n"
            "  --help                show this text\n"
            "Headless frames are 1/60 s of game time each and run as fast as the machine allows.\n"
            "Without --headless the game opens a 1280x720 window (F11: full screen) when there\n"

@@ -25,6 +25,7 @@ struct Options {
     double screenshotAt = 0;                // game seconds
     std::optional<std::string> script;      // timed input events (see InputScript.h)
     std::optional<std::string> dumpState;   // JSON of every entity when the run ends
+    std::optional<std::string> recordInput; // the run's input written as a script (InputRecorder.h)
     std::optional<double> timeOfDay;        // sky hour in [0, 24) once the scene has started
     std::optional<WeatherChoice> weather;   // brought on at the start
     bool autopilot = false;                 // the game plays itself (see autopilot/Autopilot.h)

@@ -18,6 +18,7 @@
 #include "app/Product.h"
 #include "app/StateDump.h"
 #include "app/WindowedRun.h"
+#include "app/InputRecorder.h"
 #include "app/autopilot/Autopilot.h"
 #include "content/World.h"
 #include "content/sky/SkyAndWeather.h"
@@ -176,6 +177,15 @@ int main(int argc, char** argv) {
     std::unique_ptr<fp::app::Autopilot> autopilot;
     if (options.autopilot) autopilot = std::make_unique<fp::app::Autopilot>(scene, options.dumpState);
     fp::InputSource* input = autopilot ? static_cast<fp::InputSource*>(autopilot.get()) : script.get();
+    std::unique_ptr<fp::app::InputRecorder> recorder;
+    if (options.recordInput) {
+        recorder = std::make_unique<fp::app::InputRecorder>(input, *options.recordInput);
+        if (!recorder->opened()) {
+            std::cerr << "frostpaw: cannot write " << *options.recordInput << "\n";
+            return 2;
+        }
+        input = recorder.get();
+    }
 
 #ifdef __EMSCRIPTEN__
     // The page goes on running the game after main has returned, so what it plays lives as long
