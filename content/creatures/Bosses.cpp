@@ -4,6 +4,7 @@
 
 #include "content/bodies/FeatureParts.h"
 #include "content/creatures/Wildlife.h"
+#include "content/effects/ParticleLook.h"
 #include "content/hud/MapIcons.h"
 #include "content/world/IslandTerrain.h"
 #include "content/world/IslandWorld.h"
@@ -288,17 +289,17 @@ std::vector<BossRecipe> Author() {
 void AddAura(Entity& root, const BossRecipe& boss, const CreatureBox& box) {
     Entity& aura = root.scene().CreateEntity("Aura", &root.transform());
     aura.transform().SetLocalPosition(box.centre);
-    auto& glow = aura.AddComponent<ParticleSystem>();
-    glow.startColor = boss.aura;
+    ParticleLook glow;
+    glow.color = boss.aura;
     glow.shape = ParticleShape::kSphere;
-    glow.shapeRadius = std::max(box.size.x, box.size.z) * 0.6f;
-    glow.emissionRate = 30;
-    glow.startLifetime = ParticleRange(1.0f, 1.8f);
-    glow.startSpeed = ParticleRange(0.3f, 0.9f);
-    glow.startSize = ParticleRange(0.35f * std::sqrt(box.size.y), 0.6f * std::sqrt(box.size.y));
-    glow.gravityModifier = -0.06f;
+    glow.radius = std::max(box.size.x, box.size.z) * 0.6f;
+    glow.rate = 30;
+    glow.lifetime = ParticleRange(1.0f, 1.8f);
+    glow.speed = ParticleRange(0.3f, 0.9f);
+    glow.size = ParticleRange(0.35f * std::sqrt(box.size.y), 0.6f * std::sqrt(box.size.y));
+    glow.gravity = -0.06f;
     glow.maxParticles = 80;
-    glow.simulationSpace = ParticleSpace::kWorld;
+    AddParticles(aura, glow);
 }
 
 }  // namespace
