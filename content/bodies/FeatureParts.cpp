@@ -34,6 +34,21 @@ void AddBackRow(PartMesh& mesh, const QuadrupedShape& s, const BackRow& row, Col
     }
 }
 
+void AddAntlers(PartMesh& mesh, const QuadrupedShape& s, const Antler& antler, Color colour) {
+    const float hr = s.headRadius;
+    for (float side : {-1.0f, 1.0f}) {
+        const Vector3 base{side * antler.base.x * hr, antler.base.y * hr,
+                           antler.base.z * s.headLength};
+        const Vector3 crown = base + Vector3{side * antler.crown.x, antler.crown.y, antler.crown.z};
+        mesh.AddBetween(*P::Rod(antler.beam, (crown - base).Magnitude()), base, crown, colour);
+        for (float t : antler.tines) {
+            const Vector3 from = Vector3::Lerp(base, crown, t);
+            const Vector3 to = from + Vector3{side * antler.tine.x, antler.tine.y, antler.tine.z};
+            mesh.AddBetween(*P::Rod(antler.tineRadius, (to - from).Magnitude()), from, to, colour);
+        }
+    }
+}
+
 void AddHeadPair(PartMesh& mesh, const QuadrupedShape& s, float radius, Vector3 at, Color colour) {
     const float hr = s.headRadius;
     for (float side : {-1.0f, 1.0f}) {

@@ -4,6 +4,7 @@
 // radii and lengths), so one part serves a boar and a mammoth; pairs are given for the right
 // side and mirrored.
 #include <initializer_list>
+#include <vector>
 
 #include "content/bodies/BodyMeshes.h"
 #include "content/bodies/PartMesh.h"
@@ -37,6 +38,18 @@ struct BackRow {
     float tilt;     // degrees about the body's cross axis
 };
 void AddBackRow(PartMesh& mesh, const QuadrupedShape& s, const BackRow& row, Color colour);
+
+// A branching antler each side of the head: a beam from `base` up to the crown, with a tine
+// from each share of the way along it in `tines` (1 is the crown).
+struct Antler {
+    Vector3 base;   // across and up in head radii, forward in head lengths
+    Vector3 crown;  // from the base, in units
+    float beam;     // the beam's radius, in units
+    std::vector<float> tines;
+    Vector3 tine;      // each tine's reach, in units
+    float tineRadius;  // in units
+};
+void AddAntlers(PartMesh& mesh, const QuadrupedShape& s, const Antler& antler, Color colour);
 
 // A ball each side of the head (eyes, horn bosses): `radius` and the across and up of `at` in
 // head radii, its forward in head lengths.

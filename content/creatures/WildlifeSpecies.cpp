@@ -40,18 +40,15 @@ void RabbitEars(BodyBuilder& b, const SpeciesRecipe& r) {
 
 void DeerAntlers(BodyBuilder& b, const SpeciesRecipe& r) {
     const QuadrupedShape& s = r.quadruped;
-    const float hr = s.headRadius;
     PartMesh antlers;
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 base{side * hr * 0.4f, hr * 0.8f, 0.15f * s.headLength};
-        const Vector3 crown = base + Vector3{side * 0.22f, 0.4f, -0.1f};
-        antlers.AddBetween(*P::Rod(0.02f, (crown - base).Magnitude()), base, crown, kHorn);
-        for (float t : {0.35f, 0.7f, 1.0f}) {
-            const Vector3 from = Vector3::Lerp(base, crown, t);
-            const Vector3 to = from + Vector3{side * 0.04f, 0.14f, 0.1f};
-            antlers.AddBetween(*P::Rod(0.014f, (to - from).Magnitude()), from, to, kHorn);
-        }
-    }
+    AddAntlers(antlers, s,
+               {{0.4f, 0.8f, 0.15f},
+                {0.22f, 0.4f, -0.1f},
+                0.02f,
+                {0.35f, 0.7f, 1.0f},
+                {0.04f, 0.14f, 0.1f},
+                0.014f},
+               kHorn);
     b.Attach(bones::kHead, Layer::kDetail, antlers);
     // The pale rump and the white flag of a tail.
     PartMesh rump;
