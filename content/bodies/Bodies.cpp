@@ -9,6 +9,7 @@
 #include "content/bodies/BodyMeshes.h"
 #include "content/bodies/PlayerAnimator.h"
 #include "content/bodies/BodyRigs.h"
+#include "content/bodies/FeatureParts.h"
 #include "content/effects/EffectTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
@@ -170,13 +171,8 @@ void FoxBrush(BodyBuilder& b, const QuadrupedShape& s) {
 
 void SaberFangs(BodyBuilder& b, const QuadrupedShape& s) {
     PartMesh fangs;
-    const float hr = s.headRadius;
-    const float z = 0.2f * s.headLength + 0.4f * hr + 0.45f * s.headLength;
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 root{side * hr * 0.3f, -0.3f * hr, z};
-        fangs.AddBetween(*P::Limb(hr * 0.09f, hr * 1.2f), root, root + Vector3{0, -hr * 1.2f, hr * 0.15f},
-                         {0.95f, 0.92f, 0.82f});
-    }
+    const float z = 0.2f * s.headLength + 0.4f * s.headRadius + 0.45f * s.headLength;
+    AddSnoutPair(fangs, s, {0, 0, z}, {{0.3f, -0.3f, 0}, {0, -1.2f, 0.15f}, 0.09f, 1.2f}, {0.95f, 0.92f, 0.82f});
     b.Attach(bones::kHead, Layer::kDetail, fangs);
 }
 
@@ -189,17 +185,9 @@ void BearHump(BodyBuilder& b, const QuadrupedShape& s) {
 void ElkAntlers(BodyBuilder& b, const QuadrupedShape& s) {
     const Color antler{0.82f, 0.74f, 0.58f};
     PartMesh antlers;
-    const float hr = s.headRadius;
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 base{side * hr * 0.45f, hr * 0.8f, 0.1f * s.headLength};
-        const Vector3 crown = base + Vector3{side * 0.3f, 0.45f, -0.15f};
-        antlers.AddBetween(*P::Rod(0.025f, (crown - base).Magnitude()), base, crown, antler);
-        for (float t : {0.4f, 0.75f}) {
-            const Vector3 from = Vector3::Lerp(base, crown, t);
-            const Vector3 to = from + Vector3{side * 0.05f, 0.18f, 0.12f};
-            antlers.AddBetween(*P::Rod(0.018f, (to - from).Magnitude()), from, to, antler);
-        }
-    }
+    AddAntlers(antlers, s,
+               {{0.45f, 0.8f, 0.1f}, {0.3f, 0.45f, -0.15f}, 0.025f, {0.4f, 0.75f}, {0.05f, 0.18f, 0.12f}, 0.018f},
+               antler);
     b.Attach(bones::kHead, Layer::kDetail, antlers);
     PartMesh mane;
     mane.Add(*P::Block({0.06f, 0.12f, s.neckLength}), {0, 0.1f, 0}, {-s.neckRaise, 0, 0});

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "content/bodies/FeatureParts.h"
 #include "content/creatures/Wildlife.h"
+#include "content/effects/ParticleLook.h"
 #include "content/hud/MapIcons.h"
 #include "content/world/IslandTerrain.h"
 #include "content/world/IslandWorld.h"
@@ -22,7 +24,6 @@ namespace {
 using Layer = BodyBuilder::Layer;
 using P = PartMesh;
 
-const Color kIvory{0.94f, 0.9f, 0.78f};
 const Color kBossAura{1.0f, 0.42f, 0.12f, 0.75f};
 const Color kSuperAura{0.72f, 0.38f, 1.0f, 0.8f};
 constexpr float kSuperScale = 1.3f;
@@ -45,29 +46,8 @@ QuadrupedShape Scaled(QuadrupedShape s, float k) {
     return s;
 }
 
-QuadrupedShape Shape(float leg, float legR, float body, float bodyR, float hip, float neck,
-                     float raise, float headL, float headR, float tail, float tailR, float droop,
-                     float walk, float run, float stride, float gallop, float attack) {
-    QuadrupedShape s{leg, legR, body, bodyR, hip, neck, raise, headL, headR, tail, tailR, droop};
-    s.walkCycle = walk;
-    s.runCycle = run;
-    s.stride = stride;
-    s.gallop = gallop;
-    s.attackSeconds = attack;
-    return s;
-}
-
 VoiceRecipe Roar(float startHz, float endHz, float seconds, float rasp, std::uint64_t seed) {
-    VoiceRecipe v;
-    v.startHz = startHz;
-    v.endHz = endHz;
-    v.seconds = seconds;
-    v.syllables = 1;
-    v.rasp = rasp;
-    v.brightness = 0.8f;
-    v.growlHz = 16;
-    v.seed = seed;
-    return v;
+    return With(Voice(startHz, endHz, seconds, 1, rasp, 0.8f, seed), 0, 0, 16);
 }
 
 CreatureVoices Voices(float pitch, std::uint64_t seed) {
@@ -85,33 +65,19 @@ void MammothTusksAndTrunk(BodyBuilder& b, const SpeciesRecipe& r) {
     PartMesh head;
     for (float side : {-1.0f, 1.0f}) {
         // Long tusks sweeping forward and up.
-        Vector3 at = tip + Vector3{side * hr * 0.45f, -hr * 0.35f, -hr * 0.4f};
-        const Vector3 steps[] = {{side * hr * 0.2f, -hr * 0.45f, hr * 0.7f},
-                                 {side * hr * 0.15f, hr * 0.1f, hr * 0.8f},
-                                 {-side * hr * 0.1f, hr * 0.6f, hr * 0.5f}};
-        float radius = hr * 0.16f;
-        for (const Vector3& step : steps) {
-            head.AddBetween(*P::Limb(radius, step.Magnitude()), at, at + step, kIvory);
-            at = at + step;
-            radius *= 0.8f;
-        }
+        AddSegments(
+            head, tip + Vector3{side * 0.45f, -0.35f, -0.4f} * hr,
+            {{side * 0.2f, -0.45f, 0.7f}, {side * 0.15f, 0.1f, 0.8f}, {-side * 0.1f, 0.6f, 0.5f}},
+            hr, hr * 0.16f, 0.8f, kIvory);
         // Broad ears.
         head.Add(*P::Block({hr * 0.15f, hr * 1.2f, hr * 1.0f}),
                  {side * hr * 1.0f, hr * 0.1f, -hr * 0.2f}, {0, side * 20, 0}, Vector3::One(),
                  Shade(r.colour, 0.8f));
     }
     // The trunk hangs from the snout in four segments.
-    Vector3 at = tip;
-    float radius = hr * 0.28f;
-    const Vector3 down[] = {{0, -hr * 0.5f, hr * 0.2f},
-                            {0, -hr * 0.6f, hr * 0.05f},
-                            {0, -hr * 0.6f, -hr * 0.05f},
-                            {0, -hr * 0.4f, hr * 0.15f}};
-    for (const Vector3& step : down) {
-        head.AddBetween(*P::Limb(radius, step.Magnitude()), at, at + step, r.colour);
-        at = at + step;
-        radius *= 0.85f;
-    }
+    AddSegments(head, tip,
+                {{0, -0.5f, 0.2f}, {0, -0.6f, 0.05f}, {0, -0.6f, -0.05f}, {0, -0.4f, 0.15f}}, hr,
+                hr * 0.28f, 0.85f, r.colour);
     b.Attach(bones::kHead, Layer::kDetail, head);
     // The shaggy hump and the long coat over the legs.
     PartMesh coat;
@@ -140,11 +106,7 @@ void DragonWingsAndHorns(BodyBuilder& b, const SpeciesRecipe& r) {
     }
     b.Attach(bones::kBody, Layer::kDetail, wings);
     PartMesh spines;
-    for (int i = 0; i < 6; ++i) {
-        const float z = s.bodyLength * (0.5f - 0.2f * static_cast<float>(i));
-        spines.Add(*P::Block({s.bodyRadius * 0.12f, s.bodyRadius * 0.5f, s.bodyRadius * 0.3f}),
-                   {0, s.bodyRadius * 1.1f, z}, {-25, 0, 0}, Vector3::One(), membrane);
-    }
+    AddBackRow(spines, s, {6, 0.5f, 0.2f, {0.12f, 0.5f, 0.3f}, 1.1f, -25}, membrane);
     b.Attach(bones::kBody, Layer::kDetail, spines);
     PartMesh horns;
     for (float side : {-1.0f, 1.0f}) {
@@ -168,32 +130,18 @@ void GiantWolfRuff(BodyBuilder& b, const SpeciesRecipe& r) {
              Shade(r.colour, 1.25f));
     b.Attach(bones::kNeck, Layer::kDetail, ruff);
     PartMesh eyes;
-    const float hr = s.headRadius;
-    for (float side : {-1.0f, 1.0f}) {
-        eyes.Add(*P::Ball(hr * 0.18f), {side * hr * 0.45f, hr * 0.3f, s.headLength * 0.25f}, {},
-                 Vector3::One(), {1.0f, 0.3f, 0.1f});
-    }
+    AddHeadPair(eyes, s, 0.18f, {0.45f, 0.3f, 0.25f}, {1.0f, 0.3f, 0.1f});
     b.Attach(bones::kHead, Layer::kDetail, eyes);
 }
 
 void SabertoothFangs(BodyBuilder& b, const SpeciesRecipe& r) {
     const QuadrupedShape& s = r.quadruped;
-    const float hr = s.headRadius;
-    const Vector3 tip = SnoutTip(s, r.look);
     PartMesh fangs;
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 root = tip + Vector3{side * hr * 0.3f, -hr * 0.15f, -hr * 0.15f};
-        fangs.AddBetween(*P::Limb(hr * 0.09f, hr * 1.1f), root,
-                         root + Vector3{side * hr * 0.05f, -hr * 1.1f, hr * 0.1f}, kIvory);
-    }
+    AddSnoutPair(fangs, s, SnoutTip(s, r.look),
+                 {{0.3f, -0.15f, -0.15f}, {0.05f, -1.1f, 0.1f}, 0.09f, 1.1f}, kIvory);
     b.Attach(bones::kHead, Layer::kDetail, fangs);
     PartMesh stripes;
-    const Color dark = r.look.nose;
-    for (int i = 0; i < 6; ++i) {
-        const float z = s.bodyLength * (0.4f - 0.16f * static_cast<float>(i));
-        stripes.Add(*P::Block({s.bodyRadius * 2.05f, s.bodyRadius * 0.9f, s.bodyRadius * 0.12f}),
-                    {0, s.bodyRadius * 0.35f, z}, {}, Vector3::One(), dark);
-    }
+    AddBackRow(stripes, s, {6, 0.4f, 0.16f, {2.05f, 0.9f, 0.12f}, 0.35f, 0}, r.look.nose);
     b.Attach(bones::kBody, Layer::kDetail, stripes);
 }
 
@@ -203,9 +151,10 @@ SpeciesRecipe Mammoth(const char* name, Color coat, float k, CreatureStats stats
     SpeciesRecipe r;
     r.name = name;
     r.colour = coat;
-    r.quadruped = Scaled(Shape(1.5f, 0.3f, 1.9f, 0.95f, 1.1f, 0.35f, 5, 0.85f, 0.6f, 0.5f, 0.07f,
-                               70, 1.8f, 0.9f, 16, 22, 1.4f),
-                         k);
+    r.quadruped =
+        Scaled(Gait({1.5f, 0.3f, 1.9f, 0.95f, 1.1f, 0.35f, 5, 0.85f, 0.6f, 0.5f, 0.07f, 70}, 1.8f,
+                    0.9f, 16, 22, 1.4f),
+               k);
     r.look.earSize = 0;
     r.look.snoutLength = 0.3f;
     r.look.tailBush = 0.6f;
@@ -222,9 +171,10 @@ SpeciesRecipe Dragon(const char* name, Color scales, Color wings, float k, Creat
     SpeciesRecipe r;
     r.name = name;
     r.colour = scales;
-    r.quadruped = Scaled(Shape(0.9f, 0.18f, 2.0f, 0.6f, 0.8f, 1.1f, 40, 0.8f, 0.38f, 2.4f, 0.12f,
-                               10, 1.4f, 0.7f, 20, 30, 1.0f),
-                         k);
+    r.quadruped =
+        Scaled(Gait({0.9f, 0.18f, 2.0f, 0.6f, 0.8f, 1.1f, 40, 0.8f, 0.38f, 2.4f, 0.12f, 10}, 1.4f,
+                    0.7f, 20, 30, 1.0f),
+               k);
     r.look.earSize = 0;
     r.look.snoutLength = 0.7f;
     r.look.tailBush = 0.8f;
@@ -243,9 +193,10 @@ SpeciesRecipe GiantWolf(const char* name, Color fur, float k, CreatureStats stat
     r.name = name;
     r.colour = fur;
     // The pack wolf's build, well over twice its size.
-    r.quadruped = Scaled(Shape(0.5f, 0.045f, 0.6f, 0.16f, 0.2f, 0.24f, 35, 0.3f, 0.1f, 0.4f, 0.05f,
-                               35, 0.9f, 0.42f, 24, 38, 0.7f),
-                         2.6f * k);
+    r.quadruped =
+        Scaled(Gait({0.5f, 0.045f, 0.6f, 0.16f, 0.2f, 0.24f, 35, 0.3f, 0.1f, 0.4f, 0.05f, 35}, 0.9f,
+                    0.42f, 24, 38, 0.7f),
+               2.6f * k);
     r.look.tailBush = 1.4f;
     r.features = GiantWolfRuff;
     r.strike = Strike::kBite;
@@ -260,9 +211,10 @@ SpeciesRecipe Sabertooth(const char* name, Color coat, Color stripes, float k,
     SpeciesRecipe r;
     r.name = name;
     r.colour = coat;
-    r.quadruped = Scaled(Shape(0.8f, 0.11f, 1.1f, 0.4f, 0.45f, 0.3f, 20, 0.45f, 0.28f, 0.35f, 0.06f,
-                               30, 1.2f, 0.55f, 22, 34, 0.9f),
-                         1.7f * k);  // a great cat, over a bear at the shoulder
+    r.quadruped =
+        Scaled(Gait({0.8f, 0.11f, 1.1f, 0.4f, 0.45f, 0.3f, 20, 0.45f, 0.28f, 0.35f, 0.06f, 30},
+                    1.2f, 0.55f, 22, 34, 0.9f),
+               1.7f * k);  // a great cat, over a bear at the shoulder
     r.look.earSize = 0.6f;
     r.look.snoutLength = 0.35f;
     r.look.nose = stripes;
@@ -337,17 +289,17 @@ std::vector<BossRecipe> Author() {
 void AddAura(Entity& root, const BossRecipe& boss, const CreatureBox& box) {
     Entity& aura = root.scene().CreateEntity("Aura", &root.transform());
     aura.transform().SetLocalPosition(box.centre);
-    auto& glow = aura.AddComponent<ParticleSystem>();
-    glow.startColor = boss.aura;
+    ParticleLook glow;
+    glow.color = boss.aura;
     glow.shape = ParticleShape::kSphere;
-    glow.shapeRadius = std::max(box.size.x, box.size.z) * 0.6f;
-    glow.emissionRate = 30;
-    glow.startLifetime = ParticleRange(1.0f, 1.8f);
-    glow.startSpeed = ParticleRange(0.3f, 0.9f);
-    glow.startSize = ParticleRange(0.35f * std::sqrt(box.size.y), 0.6f * std::sqrt(box.size.y));
-    glow.gravityModifier = -0.06f;
+    glow.radius = std::max(box.size.x, box.size.z) * 0.6f;
+    glow.rate = 30;
+    glow.lifetime = ParticleRange(1.0f, 1.8f);
+    glow.speed = ParticleRange(0.3f, 0.9f);
+    glow.size = ParticleRange(0.35f * std::sqrt(box.size.y), 0.6f * std::sqrt(box.size.y));
+    glow.gravity = -0.06f;
     glow.maxParticles = 80;
-    glow.simulationSpace = ParticleSpace::kWorld;
+    AddParticles(aura, glow);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/bodies/FeatureParts.h"
 #include "engine/core/math/Math.h"
 
 namespace fp::content {
@@ -13,7 +14,6 @@ using Layer = BodyBuilder::Layer;
 using P = PartMesh;
 
 const Color kHorn{0.78f, 0.72f, 0.6f};
-const Color kIvory{0.94f, 0.9f, 0.78f};
 const Color kWhite{0.96f, 0.96f, 0.94f};
 
 // The top of the neck's limb, over its centre line.
@@ -40,18 +40,15 @@ void RabbitEars(BodyBuilder& b, const SpeciesRecipe& r) {
 
 void DeerAntlers(BodyBuilder& b, const SpeciesRecipe& r) {
     const QuadrupedShape& s = r.quadruped;
-    const float hr = s.headRadius;
     PartMesh antlers;
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 base{side * hr * 0.4f, hr * 0.8f, 0.15f * s.headLength};
-        const Vector3 crown = base + Vector3{side * 0.22f, 0.4f, -0.1f};
-        antlers.AddBetween(*P::Rod(0.02f, (crown - base).Magnitude()), base, crown, kHorn);
-        for (float t : {0.35f, 0.7f, 1.0f}) {
-            const Vector3 from = Vector3::Lerp(base, crown, t);
-            const Vector3 to = from + Vector3{side * 0.04f, 0.14f, 0.1f};
-            antlers.AddBetween(*P::Rod(0.014f, (to - from).Magnitude()), from, to, kHorn);
-        }
-    }
+    AddAntlers(antlers, s,
+               {{0.4f, 0.8f, 0.15f},
+                {0.22f, 0.4f, -0.1f},
+                0.02f,
+                {0.35f, 0.7f, 1.0f},
+                {0.04f, 0.14f, 0.1f},
+                0.014f},
+               kHorn);
     b.Attach(bones::kHead, Layer::kDetail, antlers);
     // The pale rump and the white flag of a tail.
     PartMesh rump;
@@ -66,17 +63,11 @@ void GoatHorns(BodyBuilder& b, const SpeciesRecipe& r) {
     PartMesh horns;
     for (float side : {-1.0f, 1.0f}) {
         // Swept back over the neck in three segments.
-        Vector3 at{side * hr * 0.35f, hr * 0.75f, 0.2f * s.headLength};
-        const Vector3 steps[] = {{side * 0.02f, 0.1f, -0.04f},
-                                 {side * 0.03f, 0.04f, -0.1f},
-                                 {side * 0.02f, -0.05f, -0.08f}};
-        float radius = hr * 0.2f;
-        for (const Vector3& step : steps) {
-            horns.AddBetween(*P::Limb(radius, step.Magnitude()), at, at + step,
-                             {0.4f, 0.36f, 0.3f});
-            at = at + step;
-            radius *= 0.75f;
-        }
+        AddSegments(horns, {side * hr * 0.35f, hr * 0.75f, 0.2f * s.headLength},
+                    {{side * 0.02f, 0.1f, -0.04f},
+                     {side * 0.03f, 0.04f, -0.1f},
+                     {side * 0.02f, -0.05f, -0.08f}},
+                    1, hr * 0.2f, 0.75f, {0.4f, 0.36f, 0.3f});
     }
     b.Attach(bones::kHead, Layer::kDetail, horns);
     PartMesh beard;
@@ -87,22 +78,13 @@ void GoatHorns(BodyBuilder& b, const SpeciesRecipe& r) {
 
 void BoarTusks(BodyBuilder& b, const SpeciesRecipe& r) {
     const QuadrupedShape& s = r.quadruped;
-    const float hr = s.headRadius;
-    const Vector3 tip = SnoutTip(s, r.look);
     PartMesh tusks;
-    for (float side : {-1.0f, 1.0f}) {
-        const Vector3 root = tip + Vector3{side * hr * 0.4f, -hr * 0.25f, -hr * 0.3f};
-        tusks.AddBetween(*P::Limb(hr * 0.08f, hr * 0.7f), root,
-                         root + Vector3{side * hr * 0.2f, hr * 0.55f, hr * 0.15f}, kIvory);
-    }
+    AddSnoutPair(tusks, s, SnoutTip(s, r.look),
+                 {{0.4f, -0.25f, -0.3f}, {0.2f, 0.55f, 0.15f}, 0.08f, 0.7f}, kIvory);
     b.Attach(bones::kHead, Layer::kDetail, tusks);
     // The bristly ridge down the back.
     PartMesh ridge;
-    for (int i = 0; i < 5; ++i) {
-        const float z = s.bodyLength * (0.45f - 0.2f * static_cast<float>(i));
-        ridge.Add(*P::Block({s.bodyRadius * 0.25f, s.bodyRadius * 0.45f, s.bodyRadius * 0.3f}),
-                  {0, s.bodyRadius * 1.05f, z}, {-20, 0, 0}, Vector3::One(), {0.6f, 0.6f, 0.6f});
-    }
+    AddBackRow(ridge, s, {5, 0.45f, 0.2f, {0.25f, 0.45f, 0.3f}, 1.05f, -20}, {0.6f, 0.6f, 0.6f});
     b.Attach(bones::kBody, Layer::kFur, ridge);
 }
 
@@ -169,10 +151,7 @@ void CrocodileScutes(BodyBuilder& b, const SpeciesRecipe& r) {
                       {}, Vector3::One(), kIvory);
         }
     }
-    for (float side : {-1.0f, 1.0f}) {
-        teeth.Add(*P::Ball(hr * 0.2f), {side * hr * 0.4f, hr * 0.75f, s.headLength * 0.2f}, {},
-                  Vector3::One(), {0.85f, 0.75f, 0.2f});
-    }
+    AddHeadPair(teeth, s, 0.2f, {0.4f, 0.75f, 0.2f}, {0.85f, 0.75f, 0.2f});
     b.Attach(bones::kHead, Layer::kDetail, teeth);
     PartMesh tail;
     tail.AddBetween(*P::Limb(s.tailRadius * 1.8f, s.tailLength * 0.6f), {0, 0, 0},
@@ -208,11 +187,7 @@ void VultureRuff(BodyBuilder& b, const SpeciesRecipe& r) {
 void CarcassRibs(BodyBuilder& b, const SpeciesRecipe& r) {
     const QuadrupedShape& s = r.quadruped;
     PartMesh ribs;
-    for (int i = 0; i < 5; ++i) {
-        const float z = s.bodyLength * (0.3f - 0.14f * static_cast<float>(i));
-        ribs.Add(*P::Block({s.bodyRadius * 2.1f, s.bodyRadius * 0.12f, s.bodyRadius * 0.14f}),
-                 {0, s.bodyRadius * 0.5f, z}, {0, 0, 0}, Vector3::One(), kIvory);
-    }
+    AddBackRow(ribs, s, {5, 0.3f, 0.14f, {2.1f, 0.12f, 0.14f}, 0.5f, 0}, kIvory);
     ribs.Add(*P::Ball(s.bodyRadius * 0.6f), {s.bodyRadius * 0.7f, s.bodyRadius * 0.2f, 0}, {},
              {0.5f, 1, 1.6f}, {0.55f, 0.12f, 0.1f});
     b.Attach(bones::kBody, Layer::kDetail, ribs);
@@ -220,36 +195,6 @@ void CarcassRibs(BodyBuilder& b, const SpeciesRecipe& r) {
 }
 
 // --- Recipes ----------------------------------------------------------------------------------
-
-QuadrupedShape Gait(QuadrupedShape s, float walk, float run, float stride, float gallop,
-                    float attack) {
-    s.walkCycle = walk;
-    s.runCycle = run;
-    s.stride = stride;
-    s.gallop = gallop;
-    s.attackSeconds = attack;
-    return s;
-}
-
-VoiceRecipe Voice(float startHz, float endHz, float seconds, int syllables, float rasp,
-                  float brightness, std::uint64_t seed) {
-    VoiceRecipe v;
-    v.startHz = startHz;
-    v.endHz = endHz;
-    v.seconds = seconds;
-    v.syllables = syllables;
-    v.rasp = rasp;
-    v.brightness = brightness;
-    v.seed = seed;
-    return v;
-}
-
-VoiceRecipe With(VoiceRecipe v, float vibratoHz, float vibratoDepth, float growlHz) {
-    v.vibratoHz = vibratoHz;
-    v.vibratoDepth = vibratoDepth;
-    v.growlHz = growlHz;
-    return v;
-}
 
 SpeciesRecipe Rabbit() {
     SpeciesRecipe r;
@@ -530,6 +475,36 @@ CreatureBox BoxOf(const SpeciesRecipe& r) {
         }
     }
     return {};
+}
+
+QuadrupedShape Gait(QuadrupedShape s, float walk, float run, float stride, float gallop,
+                    float attack) {
+    s.walkCycle = walk;
+    s.runCycle = run;
+    s.stride = stride;
+    s.gallop = gallop;
+    s.attackSeconds = attack;
+    return s;
+}
+
+VoiceRecipe Voice(float startHz, float endHz, float seconds, int syllables, float rasp,
+                  float brightness, std::uint64_t seed) {
+    VoiceRecipe v;
+    v.startHz = startHz;
+    v.endHz = endHz;
+    v.seconds = seconds;
+    v.syllables = syllables;
+    v.rasp = rasp;
+    v.brightness = brightness;
+    v.seed = seed;
+    return v;
+}
+
+VoiceRecipe With(VoiceRecipe v, float vibratoHz, float vibratoDepth, float growlHz) {
+    v.vibratoHz = vibratoHz;
+    v.vibratoDepth = vibratoDepth;
+    v.growlHz = growlHz;
+    return v;
 }
 
 void DressFish(BodyBuilder& b, const FishShape& s) {

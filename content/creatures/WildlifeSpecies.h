@@ -73,4 +73,11 @@ CreatureBox BoxOf(const SpeciesRecipe& species);
 
 void DressFish(BodyBuilder& builder, const FishShape& shape);
 
+// Shorthands for writing recipes.
+QuadrupedShape Gait(QuadrupedShape s, float walk, float run, float stride, float gallop,
+                    float attack);
+VoiceRecipe Voice(float startHz, float endHz, float seconds, int syllables, float rasp,
+                  float brightness, std::uint64_t seed);
+VoiceRecipe With(VoiceRecipe v, float vibratoHz, float vibratoDepth, float growlHz);
+
 }  // namespace fp::content

@@ -4,6 +4,7 @@
 
 #include "content/effects/ArcBolt.h"
 #include "content/effects/LightFade.h"
+#include "content/effects/ParticleLook.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Entity.h"
@@ -56,63 +57,6 @@ void AddMesh(Entity& e, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> ma
     e.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
 }
 
-struct Emission {
-    Color color;
-    float rate = 30;  // per second; 0 for a burst only
-    int burst = 0;    // emitted at once when it turns on
-    ParticleRange lifetime{0.6f};
-    ParticleRange speed{1.0f};
-    ParticleRange size{0.2f};
-    float gravity = 0;  // multiples of the world's; negative rises
-    ParticleShape shape = ParticleShape::kSphere;
-    float radius = 0.2f;
-    float coneAngle = 25;
-    bool looping = true;
-    float duration = 1;
-    // Blended over what is behind rather than added to it: dark puffs stay dark, and gold
-    // stays gold over bright grass.
-    bool blended = false;
-};
-
-// Burst-only systems fire their burst from a one-shot play, so replaying restarts them.
-class BurstOnEnable : public Component {
-public:
-    int count = 0;
-
-protected:
-    void OnEnable() override {
-        if (auto* p = GetComponent<ParticleSystem>()) p->Emit(count);
-    }
-};
-
-ParticleSystem& AddParticles(Entity& e, const Emission& m) {
-    auto& p = e.AddComponent<ParticleSystem>();
-    p.startColor = m.color;
-    p.emissionRate = m.rate;
-    p.startLifetime = m.lifetime;
-    p.startSpeed = m.speed;
-    p.startSize = m.size;
-    p.gravityModifier = m.gravity;
-    p.shape = m.shape;
-    p.shapeRadius = m.radius;
-    p.coneAngle = m.coneAngle;
-    p.looping = m.looping;
-    p.duration = m.duration;
-    p.maxParticles = 400;
-    // Left behind as the thing flies or the character moves, and never collapsed by a scale.
-    p.simulationSpace = ParticleSpace::kWorld;
-    if (m.blended) {
-        static const auto blended = [] {
-            auto material = std::make_shared<Material>("BlendedParticles", ShaderKind::kParticle);
-            material->blendMode = BlendMode::kTransparent;
-            return material;
-        }();
-        p.material = blended;
-    }
-    if (m.burst > 0) e.AddComponent<BurstOnEnable>().count = m.burst;
-    return p;
-}
-
 Light& AddLight(Entity& e, Color color, float intensity, float range) {
     auto& light = e.AddComponent<Light>();
     light.type = LightType::kPoint;
@@ -142,9 +86,9 @@ void MakeThrowable(Entity& root, Vector3 size, float mass, PhysicsMaterial mater
 
 struct BallLook {
     Color core, halo, sparks, trailStart, trailEnd, light;
-    Emission flight;  // what it sheds as it flies
-    Emission blast;   // the explosion's burst
-    Emission debris;  // what the explosion leaves hanging
+    ParticleLook flight;  // what it sheds as it flies
+    ParticleLook blast;   // the explosion's burst
+    ParticleLook debris;  // what the explosion leaves hanging
 };
 
 Template Ball(const char* name, BallLook look) {
@@ -181,8 +125,8 @@ Template Ball(const char* name, BallLook look) {
         }};
 }
 
-Emission Burst(Color color, int count, float speed, float life, float size, float gravity) {
-    Emission e;
+ParticleLook Burst(Color color, int count, float speed, float life, float size, float gravity) {
+    ParticleLook e;
     e.color = color;
     e.rate = 0;
     e.burst = count;
@@ -262,7 +206,7 @@ Template ElectricityTemplate() {
                 bolts.flickers = 2;
                 bolts.thunderClip = Crackle();
                 hit.AddComponent<AudioSource>().SetPlayOnStart(false);
-                Emission sparks;
+                ParticleLook sparks;
                 sparks.color = {0.6f, 0.8f, 1.0f, 1};
                 sparks.rate = 90;
                 sparks.lifetime = {0.15f, 0.35f};
@@ -322,30 +266,31 @@ Template HitSparksTemplate() {
 }
 
 Template DeathEffectTemplate() {
-    return {kDeathEffect, [](Entity& root) {
-                Emission smoke = Burst({0.12f, 0.1f, 0.14f, 0.7f}, 45, 2.2f, 1.8f, 1.2f, -0.05f);
-                smoke.radius = 0.7f;
-                smoke.blended = true;
-                AddParticles(Child(root, "Smoke"), smoke);
-                // The spirit leaving: a pale burst that rises out of the smoke.
-                AddParticles(Child(root, "Spirit"),
-                             Burst({0.8f, 0.8f, 1.0f, 0.8f}, 30, 2, 1.4f, 0.35f, -0.3f));
-                // Pale motes rising from where it fell, for as long as it lies there.
-                Emission motes;
-                motes.color = {0.85f, 0.85f, 1.0f, 0.8f};
-                motes.rate = 14;
-                motes.lifetime = {1.2f, 2.0f};
-                motes.speed = {0.2f, 0.5f};
-                motes.size = {0.08f, 0.16f};
-                motes.gravity = -0.1f;
-                motes.radius = 0.8f;
-                AddParticles(Child(root, "Motes"), motes);
-            }};
+    return {
+        kDeathEffect, [](Entity& root) {
+            ParticleLook smoke = Burst({0.12f, 0.1f, 0.14f, 0.7f}, 45, 2.2f, 1.8f, 1.2f, -0.05f);
+            smoke.radius = 0.7f;
+            smoke.blended = true;
+            AddParticles(Child(root, "Smoke"), smoke);
+            // The spirit leaving: a pale burst that rises out of the smoke.
+            AddParticles(Child(root, "Spirit"),
+                         Burst({0.8f, 0.8f, 1.0f, 0.8f}, 30, 2, 1.4f, 0.35f, -0.3f));
+            // Pale motes rising from where it fell, for as long as it lies there.
+            ParticleLook motes;
+            motes.color = {0.85f, 0.85f, 1.0f, 0.8f};
+            motes.rate = 14;
+            motes.lifetime = {1.2f, 2.0f};
+            motes.speed = {0.2f, 0.5f};
+            motes.size = {0.08f, 0.16f};
+            motes.gravity = -0.1f;
+            motes.radius = 0.8f;
+            AddParticles(Child(root, "Motes"), motes);
+        }};
 }
 
 Template AttackBeginTemplate() {
     return {kAttackBegin, [](Entity& root) {
-                Emission swoosh = Burst({1.0f, 1.0f, 1.0f, 0.7f}, 20, 5, 0.25f, 0.2f, 0);
+                ParticleLook swoosh = Burst({1.0f, 1.0f, 1.0f, 0.7f}, 20, 5, 0.25f, 0.2f, 0);
                 swoosh.shape = ParticleShape::kCone;
                 swoosh.coneAngle = 35;
                 swoosh.radius = 0.15f;
@@ -356,7 +301,7 @@ Template AttackBeginTemplate() {
 Template InvincibilityAuraTemplate() {
     return {kInvincibilityAura, [](Entity& root) {
                 root.transform().SetLocalPosition({0, 0.9f, 0});
-                Emission glitter;
+                ParticleLook glitter;
                 glitter.color = {1.0f, 0.82f, 0.25f, 0.9f};
                 glitter.rate = 50;
                 glitter.lifetime = {0.6f, 1.2f};
@@ -381,7 +326,7 @@ Template TeleportTemplate() {
                 // Streams up for most of a second, then the flash fades; each turn-on replays
                 // it. Its particles live in world space, so they stay where the animal left.
                 // Laid over what is behind: added violet washes out to white in daylight.
-                Emission column = Burst({0.7f, 0.5f, 1.0f, 0.95f}, 20, 5, 1.0f, 0.35f, -0.4f);
+                ParticleLook column = Burst({0.7f, 0.5f, 1.0f, 0.95f}, 20, 5, 1.0f, 0.35f, -0.4f);
                 column.blended = true;
                 column.rate = 110;
                 column.duration = 0.8f;
@@ -391,7 +336,7 @@ Template TeleportTemplate() {
                 Entity& up = Child(root, "Column");
                 up.transform().SetLocalEulerAngles({-90, 0, 0});  // the cone faces up
                 AddParticles(up, column);
-                Emission ring = Burst({0.55f, 0.85f, 1.0f, 0.95f}, 40, 4, 0.6f, 0.25f, 0);
+                ParticleLook ring = Burst({0.55f, 0.85f, 1.0f, 0.95f}, 40, 4, 0.6f, 0.25f, 0);
                 ring.blended = true;
                 AddParticles(Child(root, "Ring"), ring);
                 AddFlash(root, {0.6f, 0.5f, 1.0f, 1}, 6, 10, 0.8f);

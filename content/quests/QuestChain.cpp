@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "content/companions/Companions.h"
 #include "content/creatures/Bosses.h"
@@ -203,26 +204,38 @@ Entity& Touchable(Entity& e, const char* tag, float size) {
     return e;
 }
 
+// One of the parts a thing is drawn with, shared by every instance of its kind.
+struct LookPart {
+    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Material> material;
+    Vector3 at;
+};
+
+// Something the player walks into to take: the tag its pick-up is found by, the behaviour
+// that takes it, and the parts it is drawn with.
+template <typename Pickup>
+void BuildPickup(Entity& e, const char* tag, float size, const std::vector<LookPart>& parts) {
+    Touchable(e, tag, size);
+    e.AddComponent<Pickup>();
+    for (const LookPart& part : parts) AddLook(e, part.mesh, part.material, part.at);
+}
+
 void BuildMushroom(Entity& e) {
-    Touchable(e, "Collectable", 0.8f);
-    e.AddComponent<Collectable>();
-    static const auto stem = Colour("MushroomStem", {0.92f, 0.88f, 0.78f, 1});
-    static const auto cap = Colour("MushroomCap", {0.8f, 0.12f, 0.1f, 1});
-    static const auto stemMesh = Mesh::Cylinder(0.08f, 0.3f, 8);
-    AddLook(e, stemMesh, stem, {0, 0.15f, 0});
-    static const auto capMesh = Mesh::Sphere(0.22f, 10, 6);
-    AddLook(e, capMesh, cap, {0, 0.32f, 0});
+    static const std::vector<LookPart> parts = {
+        {Mesh::Cylinder(0.08f, 0.3f, 8),
+         Colour("MushroomStem", {0.92f, 0.88f, 0.78f, 1}),
+         {0, 0.15f, 0}},
+        {Mesh::Sphere(0.22f, 10, 6), Colour("MushroomCap", {0.8f, 0.12f, 0.1f, 1}), {0, 0.32f, 0}}};
+    BuildPickup<Collectable>(e, "Collectable", 0.8f, parts);
 }
 
 void BuildFood(Entity& e) {
-    Touchable(e, "EatingItem", 1.2f);
-    e.AddComponent<EatingItem>();
-    static const auto bush = Colour("Bush", {0.2f, 0.45f, 0.18f, 1});
-    static const auto berries = Colour("Berries", {0.55f, 0.05f, 0.35f, 1});
-    static const auto bushMesh = Mesh::Sphere(0.7f, 10, 6);
-    AddLook(e, bushMesh, bush, {0, 0.5f, 0});
-    static const auto berriesMesh = Mesh::Sphere(0.25f, 8, 5);
-    AddLook(e, berriesMesh, berries, {0.3f, 0.9f, 0.3f});
+    static const std::vector<LookPart> parts = {
+        {Mesh::Sphere(0.7f, 10, 6), Colour("Bush", {0.2f, 0.45f, 0.18f, 1}), {0, 0.5f, 0}},
+        {Mesh::Sphere(0.25f, 8, 5),
+         Colour("Berries", {0.55f, 0.05f, 0.35f, 1}),
+         {0.3f, 0.9f, 0.3f}}};
+    BuildPickup<EatingItem>(e, "EatingItem", 1.2f, parts);
 }
 
 void BuildLog(Entity& e, int shelter) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/World.h"
+#include "content/effects/ParticleLook.h"
 #include "content/sky/FollowView.h"
 #include "content/sky/SkyAtmosphere.h"
 #include "content/sky/SkyBodies.h"
@@ -75,24 +76,19 @@ Entity& AddFall(Scene& scene, Transform& parent, const Fall& fall, const char* c
     follow.height = fall.height;
     follow.ahead = fall.area * 0.3f;                         // most of it in view
     e.transform().SetRotation(Quaternion::Euler(90, 0, 0));  // emits straight down
-    auto& p = e.AddComponent<ParticleSystem>();
-    p.shape = ParticleShape::kBox;
-    p.boxSize = {fall.area, fall.area, 1};
-    p.emissionRate = fall.rate;
-    p.startSpeed = fall.speed;
-    p.startSize = fall.size;
-    p.startLifetime = fall.lifetime;
-    p.startColor = fall.color;
-    p.gravityModifier = fall.gravity;
-    p.maxParticles = static_cast<int>(fall.rate * fall.lifetime.max) + 50;
-    p.simulationSpace = ParticleSpace::kWorld;
-    p.velocityStretch = fall.stretch;
-    static const auto blended = [] {
-        auto material = std::make_shared<Material>("WeatherParticles", ShaderKind::kParticle);
-        material->blendMode = BlendMode::kTransparent;
-        return material;
-    }();
-    p.material = blended;
+    ParticleLook look;
+    look.shape = ParticleShape::kBox;
+    look.box = {fall.area, fall.area, 1};
+    look.rate = fall.rate;
+    look.speed = fall.speed;
+    look.size = fall.size;
+    look.lifetime = fall.lifetime;
+    look.color = fall.color;
+    look.gravity = fall.gravity;
+    look.maxParticles = static_cast<int>(fall.rate * fall.lifetime.max) + 50;
+    look.stretch = fall.stretch;
+    look.blended = true;
+    AddParticles(e, look);
     if (AudioSource* sound = AddLoop(e, clipName, volume)) sound->SetPlayOnStart(true);
     e.SetActive(false);
     return e;

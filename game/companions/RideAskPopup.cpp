@@ -2,19 +2,10 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
-#include "game/audio/SoundManager.h"
 #include "game/gameflow/GameController.h"
+#include "game/ui/ButtonTap.h"
 
 namespace fp {
-
-namespace {
-
-void PlayTap() {
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sounds = game ? game->soundManager.Get() : nullptr) sounds->PlayButtonTapSound();
-}
-
-}  // namespace
 
 void RideAskPopup::Show(std::function<void()> action) {
     entity().SetActive(true);
@@ -31,7 +22,7 @@ void RideAskPopup::ResumeGame() {
 }
 
 void RideAskPopup::OnYesPressed() {
-    PlayTap();
+    PlayButtonTap();
     ResumeGame();
     std::function<void()> action = std::move(OnYesAction);
     OnYesAction = nullptr;
@@ -40,7 +31,7 @@ void RideAskPopup::OnYesPressed() {
 }
 
 void RideAskPopup::OnNoPressed() {
-    PlayTap();
+    PlayButtonTap();
     Hide();
     ResumeGame();
 }

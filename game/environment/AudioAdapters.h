@@ -4,36 +4,38 @@
 // fadeTime seconds while their condition holds and die away again when it stops, switching the
 // source off once silent; AudioAtTime reads the volume off a curve over the hours. Without a
 // sky in the scene, or a source on the entity, an adapter leaves things alone.
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/sky/SkyParameters.h"
 #include "game/environment/HourCurve.h"
-#include "game/environment/SkyConditions.h"
+#include "game/environment/SkyFollower.h"
 
 namespace fp {
 
 class AudioSource;
-class SkyClock;
 
-// Switching a source on also starts it: a source without playOnStart would stay silent.
-void SwitchSource(AudioSource& source, bool on);
+// The volume of a source, switched with it; switching a source on also starts it: a source
+// without playOnStart would stay silent.
+struct AudioChannel {
+    using Target = AudioSource;
+    static constexpr bool kSwitches = true;
+    static float Get(const AudioSource& source);
+    static void Set(AudioSource& source, float volume);
+    static void Switch(AudioSource& source, bool on);
+};
 
-class AudioSkyFade : public Component {
+extern template class SkyFade<AudioChannel>;
+extern template class SkyByHour<AudioChannel>;
+
+class AudioSkyFade : public SkyFade<AudioChannel> {
 public:
-    float fadeTime = 1;  // seconds from silent to full
-    float lerpTime = 0;  // share of audioVolume sounding now, [0, 1]
     Ref<AudioSource> audioComponent;
     float audioVolume = 0;  // the full volume: the source's own when the adapter starts
 
 protected:
-    explicit AudioSkyFade(SkyCondition condition) : condition_(condition) {}
-    virtual WeatherType weatherType() const { return WeatherType::kClear; }
-    void OnStart() override;
-    void OnFrame() override;
+    using SkyFade::SkyFade;
 
 private:
-    SkyCondition condition_;
-    Ref<SkyClock> sky_;
+    Ref<AudioSource>& target() override { return audioComponent; }
+    float& full() override { return audioVolume; }
 };
 
 class AudioAtDay : public AudioSkyFade {
@@ -55,18 +57,14 @@ protected:
     WeatherType weatherType() const override { return type; }
 };
 
-class AudioAtTime : public Component {
+class AudioAtTime : public SkyByHour<AudioChannel> {
 public:
     HourCurve Volume;
     Ref<AudioSource> audioComponent;
 
-protected:
-    void OnStart() override;
-    void OnFrame() override;
-
 private:
-    Ref<SkyClock> sky_;
-    bool switched_ = false;
+    Ref<AudioSource>& target() override { return audioComponent; }
+    const HourCurve& curve() const override { return Volume; }
 };
 
 }  // namespace fp

@@ -1,37 +1,23 @@
 #include "game/environment/LightAdapters.h"
 
-#include "engine/core/Scene.h"
 #include "engine/render/Light.h"
-#include "engine/sky/SkyClock.h"
+#include "game/environment/SkyFollowerSteps.h"
 
 namespace fp {
 
-void LightSkyFade::OnStart() {
-    sky_ = SkyClock::Main(scene());
-    lightComponent = GetComponent<Light>();
-    lerpTime = 0;
-    if (!sky_ || !lightComponent) return;
-    lightIntensity = lightComponent->intensity;
-    lightComponent->SetEnabled(ConditionHolds(sky_.Get(), condition_, weatherType()));
+float LightChannel::Get(const Light& light) {
+    return light.intensity;
 }
 
-void LightSkyFade::OnFrame() {
-    if (!sky_ || !lightComponent) return;
-    const bool holds = ConditionHolds(sky_.Get(), condition_, weatherType());
-    lerpTime = StepFade(lerpTime, scene().time().deltaTime(), fadeTime, holds);
-    lightComponent->intensity = lightIntensity * lerpTime;
-    lightComponent->SetEnabled(lightComponent->intensity > 0);
+void LightChannel::Set(Light& light, float intensity) {
+    light.intensity = intensity;
 }
 
-void LightAtTime::OnStart() {
-    sky_ = SkyClock::Main(scene());
-    lightComponent = GetComponent<Light>();
+void LightChannel::Switch(Light& light, bool on) {
+    light.SetEnabled(on);
 }
 
-void LightAtTime::OnFrame() {
-    if (!sky_ || !lightComponent) return;
-    lightComponent->intensity = Intensity.Evaluate(HourOf(sky_.Get()));
-    lightComponent->SetEnabled(lightComponent->intensity > 0);
-}
+template class SkyFade<LightChannel>;
+template class SkyByHour<LightChannel>;
 
 }  // namespace fp

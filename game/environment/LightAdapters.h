@@ -4,33 +4,37 @@
 // seconds while their condition holds and lower it again when it stops, switching the light
 // off once dark; LightAtTime reads the intensity off a curve over the hours. Without a sky in
 // the scene, or a light on the entity, an adapter leaves things alone.
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/sky/SkyParameters.h"
 #include "game/environment/HourCurve.h"
-#include "game/environment/SkyConditions.h"
+#include "game/environment/SkyFollower.h"
 
 namespace fp {
 
 class Light;
-class SkyClock;
 
-class LightSkyFade : public Component {
+// The intensity of a light, switched with it.
+struct LightChannel {
+    using Target = Light;
+    static constexpr bool kSwitches = true;
+    static float Get(const Light& light);
+    static void Set(Light& light, float intensity);
+    static void Switch(Light& light, bool on);
+};
+
+extern template class SkyFade<LightChannel>;
+extern template class SkyByHour<LightChannel>;
+
+class LightSkyFade : public SkyFade<LightChannel> {
 public:
-    float fadeTime = 1;  // seconds from dark to full
-    float lerpTime = 0;  // share of lightIntensity shining now, [0, 1]
     Ref<Light> lightComponent;
     float lightIntensity = 0;  // the full intensity: the light's own when the adapter starts
 
 protected:
-    explicit LightSkyFade(SkyCondition condition) : condition_(condition) {}
-    virtual WeatherType weatherType() const { return WeatherType::kClear; }
-    void OnStart() override;
-    void OnFrame() override;
+    using SkyFade::SkyFade;
 
 private:
-    SkyCondition condition_;
-    Ref<SkyClock> sky_;
+    Ref<Light>& target() override { return lightComponent; }
+    float& full() override { return lightIntensity; }
 };
 
 class LightAtDay : public LightSkyFade {
@@ -52,17 +56,14 @@ protected:
     WeatherType weatherType() const override { return type; }
 };
 
-class LightAtTime : public Component {
+class LightAtTime : public SkyByHour<LightChannel> {
 public:
     HourCurve Intensity;
     Ref<Light> lightComponent;
 
-protected:
-    void OnStart() override;
-    void OnFrame() override;
-
 private:
-    Ref<SkyClock> sky_;
+    Ref<Light>& target() override { return lightComponent; }
+    const HourCurve& curve() const override { return Intensity; }
 };
 
 }  // namespace fp

@@ -4,33 +4,36 @@
 // fadeTime seconds while their condition holds and back to 0 when it stops; the system keeps
 // playing throughout. ParticleAtTime reads the rate off a curve over the hours. Without a sky
 // in the scene, or a particle system on the entity, an adapter leaves things alone.
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/sky/SkyParameters.h"
 #include "game/environment/HourCurve.h"
-#include "game/environment/SkyConditions.h"
+#include "game/environment/SkyFollower.h"
 
 namespace fp {
 
 class ParticleSystem;
-class SkyClock;
 
-class ParticleSkyFade : public Component {
+// The emission rate of a system, which keeps playing whatever the rate.
+struct ParticleChannel {
+    using Target = ParticleSystem;
+    static constexpr bool kSwitches = false;
+    static float Get(const ParticleSystem& system);
+    static void Set(ParticleSystem& system, float rate);
+};
+
+extern template class SkyFade<ParticleChannel>;
+extern template class SkyByHour<ParticleChannel>;
+
+class ParticleSkyFade : public SkyFade<ParticleChannel> {
 public:
-    float fadeTime = 1;  // seconds from none to the full rate
-    float lerpTime = 0;  // share of particleEmission emitted now, [0, 1]
     Ref<ParticleSystem> particleComponent;
     float particleEmission = 0;  // particles per second at full: the system's own at start
 
 protected:
-    explicit ParticleSkyFade(SkyCondition condition) : condition_(condition) {}
-    virtual WeatherType weatherType() const { return WeatherType::kClear; }
-    void OnStart() override;
-    void OnFrame() override;
+    using SkyFade::SkyFade;
 
 private:
-    SkyCondition condition_;
-    Ref<SkyClock> sky_;
+    Ref<ParticleSystem>& target() override { return particleComponent; }
+    float& full() override { return particleEmission; }
 };
 
 class ParticleAtDay : public ParticleSkyFade {
@@ -52,17 +55,14 @@ protected:
     WeatherType weatherType() const override { return type; }
 };
 
-class ParticleAtTime : public Component {
+class ParticleAtTime : public SkyByHour<ParticleChannel> {
 public:
     HourCurve Emission;
     Ref<ParticleSystem> particleComponent;
 
-protected:
-    void OnStart() override;
-    void OnFrame() override;
-
 private:
-    Ref<SkyClock> sky_;
+    Ref<ParticleSystem>& target() override { return particleComponent; }
+    const HourCurve& curve() const override { return Emission; }
 };
 
 }  // namespace fp

@@ -21,23 +21,20 @@ BillboardBatch::~BillboardBatch() {
 
 void BillboardBatch::Sprite(Vector3 centre, Vector3 right, Vector3 up, float radius, Color c) {
     const Vector3 r = right * radius, u = up * radius;
-    const Vector3 a = centre - r - u, b = centre + r - u, d = centre + r + u, e = centre - r + u;
-    Add(a, {0, 0}, c);
-    Add(e, {0, 1}, c);
-    Add(d, {1, 1}, c);
-    Add(a, {0, 0}, c);
-    Add(d, {1, 1}, c);
-    Add(b, {1, 0}, c);
+    Quad(centre - r - u, centre + r - u, centre + r + u, centre - r + u, c);
 }
 
 void BillboardBatch::Streak(Vector3 from, Vector3 to, Vector3 side, Color c) {
-    const Vector3 a = from - side, b = from + side, d = to + side, e = to - side;
-    Add(a, {0, 0}, c);
-    Add(e, {0, 1}, c);
-    Add(d, {1, 1}, c);
-    Add(a, {0, 0}, c);
-    Add(d, {1, 1}, c);
-    Add(b, {1, 0}, c);
+    Quad(from - side, from + side, to + side, to - side, c);
+}
+
+void BillboardBatch::Quad(Vector3 low0, Vector3 low1, Vector3 high1, Vector3 high0, Color c) {
+    Add(low0, {0, 0}, c);
+    Add(high0, {0, 1}, c);
+    Add(high1, {1, 1}, c);
+    Add(low0, {0, 0}, c);
+    Add(high1, {1, 1}, c);
+    Add(low1, {1, 0}, c);
 }
 
 int BillboardBatch::Draw() {

@@ -34,6 +34,9 @@ public:
     bool empty() const { return vertices_.empty(); }
 
 private:
+    // Two triangles over the corners, low edge at v 0 and high edge at v 1, u from 0 to 1.
+    void Quad(Vector3 low0, Vector3 low1, Vector3 high1, Vector3 high0, Color c);
+
     std::vector<Vertex> vertices_;
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;

@@ -5,20 +5,14 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdsManager.h"
-#include "game/audio/SoundManager.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/hud/PanelPop.h"
 #include "game/ui/menus/GetPointsUI.h"
 
 namespace fp {
 namespace {
-
-void PlayTap() {
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
-        sound->PlayButtonTapSound();
-}
 
 void ShowPopup(const std::string& msg, const std::string& button) {
     if (GameController* game = GameController::SharedController()) game->AddPopup(msg, button, {});
@@ -45,18 +39,18 @@ void GameOverPopup::Show() {
 void GameOverPopup::Hide() { entity().SetActive(false); }
 
 void GameOverPopup::OnRestartPressed() {
-    PlayTap();
+    PlayButtonTap();
     AdsManager::Shared().ShowInterstitial(false);
     scene().Reload();
 }
 
 void GameOverPopup::OnMoreGamePressed() {
-    PlayTap();
+    PlayButtonTap();
     AdsManager::Shared().ShowInterstitial(true);
 }
 
 void GameOverPopup::OnBonusPointsPressed() {
-    PlayTap();
+    PlayButtonTap();
     AdsManager& ads = AdsManager::Shared();
     if (!ads.IsRewardedVideoAvailable()) {
         ShowPopup(kNoVideoMessage, "Ok");
@@ -76,9 +70,9 @@ void GameOverPopup::OnBonusPointsPressed() {
 
 void GameOverPopup::OnRespawnPressed() {
     ShowPopup(kPleaseWaitMessage, "");
-    PlayTap();
+    PlayButtonTap();
 }
 
-void GameOverPopup::OnResetBossesPressed() { PlayTap(); }
+void GameOverPopup::OnResetBossesPressed() { PlayButtonTap(); }
 
 }  // namespace fp

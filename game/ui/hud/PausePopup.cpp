@@ -3,21 +3,12 @@
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
 #include "game/ads/AdsManager.h"
-#include "game/audio/SoundManager.h"
 #include "game/gameflow/GameController.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PanelPop.h"
 
 namespace fp {
-namespace {
-
-void PlayTap() {
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
-        sound->PlayButtonTapSound();
-}
-
-}  // namespace
 
 void PausePopup::Show() {
     entity().SetActive(true);
@@ -30,14 +21,14 @@ void PausePopup::Hide() {
 }
 
 void PausePopup::OnNoPressed() {
-    PlayTap();
+    PlayButtonTap();
     Hide();
     if (scene().time().timeScale() == 0) scene().time().SetTimeScale(1);
     if (GameController* game = GameController::SharedController()) game->SetIsGameActive(true);
 }
 
 void PausePopup::OnYesPressed() {
-    PlayTap();
+    PlayButtonTap();
     if (scene().time().timeScale() == 0) scene().time().SetTimeScale(1);
     GameController* game = GameController::SharedController();
     if (GameUI* hud = game ? game->gameUI.Get() : nullptr) hud->UpdateScores();

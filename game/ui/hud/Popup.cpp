@@ -5,8 +5,7 @@
 #include "engine/platform/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/audio/SoundManager.h"
-#include "game/gameflow/GameController.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/hud/PanelPop.h"
 
 namespace fp {
@@ -34,8 +33,7 @@ void Popup::Init(const std::string& msg, const std::string& btnTitle, ButtonCall
 void Popup::OnButtonPressed() {
     if (IsClosed()) return;  // a second tap of the same press, or a popup already replaced
     closed_ = true;
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr) sound->PlayButtonTapSound();
+    PlayButtonTap();
     ButtonCallback callback = std::move(callback_);
     callback_ = nullptr;
     if (callback) callback();  // may open the next popup, which removes this one

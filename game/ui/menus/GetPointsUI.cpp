@@ -5,7 +5,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsManager.h"
-#include "game/audio/SoundManager.h"
 #include "game/common/NumberFormat.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/GameData.h"
@@ -14,14 +13,10 @@
 #include "game/services/ShareBunch.h"
 #include "game/services/ShareController.h"
 #include "game/services/WebLinks.h"
+#include "game/ui/ButtonTap.h"
 
 namespace fp {
 namespace {
-
-void TapSound() {
-    GameController* controller = GameController::SharedController();
-    if (controller && controller->soundManager) controller->soundManager->PlayButtonTapSound();
-}
 
 void Popup(const std::string& message) {
     if (GameController* controller = GameController::SharedController()) {
@@ -78,7 +73,7 @@ void GetPointsUI::AwardPoints(int points) {
 }
 
 void GetPointsUI::OnWatchVideoPressed() {
-    TapSound();
+    PlayButtonTap();
     // A second tap while the first video is on its way would pay twice.
     if (IsVideoPending()) return;
     AdsManager& ads = AdsManager::Shared();
@@ -113,7 +108,7 @@ std::string GetPointsUI::GetShareURL() { return WebLinks::StorePage(); }
 std::string GetPointsUI::ShareMessage() { return std::string(GameData::shareMsg) + GetShareURL(); }
 
 void GetPointsUI::OnSharePressed() {
-    TapSound();
+    PlayButtonTap();
     const std::string message = ShareMessage();
     shareAsked_ = true;
     if (Platform::Current() == PlatformKind::kAndroid) {
@@ -128,7 +123,7 @@ void GetPointsUI::OnSharePressed() {
 }
 
 void GetPointsUI::OnLikeUsPressed() {
-    TapSound();
+    PlayButtonTap();
     WebLinks::Open(GameData::facebookPageURL);
 }
 

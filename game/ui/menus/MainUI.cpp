@@ -7,24 +7,18 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/audio/SoundManager.h"
 #include "game/common/NumberFormat.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/GameData.h"
 #include "game/gameflow/MyDataController.h"
 #include "game/quests/QuestController.h"
 #include "game/services/VellGameCenter.h"
+#include "game/ui/ButtonTap.h"
 #include "game/ui/hud/FlashUIElement.h"
 #include "game/ui/hud/GameUI.h"
 
 namespace fp {
 namespace {
-
-void PlayTap() {
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
-        sound->PlayButtonTapSound();
-}
 
 void SetText(const Ref<Text>& text, const std::string& words) {
     if (Text* t = text.Get()) t->text = words;
@@ -101,7 +95,7 @@ void MainUI::EndUsernameEditing(InputField& inputField) {
 }
 
 void MainUI::OnResetBossesPressed() {
-    PlayTap();
+    PlayButtonTap();
     // The flags and the quest index go first and the offer last: a stop in between leaves the
     // reset still offered, so it can be finished, instead of beaten bosses and no offer.
     for (BossType boss : {BossType::kMammoth, BossType::kDragon, BossType::kWolf, BossType::kSabertooth}) {
@@ -114,29 +108,29 @@ void MainUI::OnResetBossesPressed() {
 }
 
 void MainUI::OnCreaturePressed() {
-    PlayTap();
+    PlayButtonTap();
     // The character editor is a page of this menu: showing it is switching to its page.
     if (Toggle* toggle = creatureToggle.Get()) toggle->SetIsOn(true);
 }
 
 void MainUI::OnOfflineGamePressed() {
-    PlayTap();
+    PlayButtonTap();
     if (GameController* game = GameController::SharedController()) game->StartGame();
 }
 
 void MainUI::OnGetPointsPressed() {
-    PlayTap();
+    PlayButtonTap();
     if (Toggle* toggle = getPointsToggle.Get()) toggle->SetIsOn(true);
 }
 
 void MainUI::OnRateUsPressed() {
-    PlayTap();
+    PlayButtonTap();
     const std::string url = GetRateURL(Platform::Current(), kPhoneSystemVersion);
     if (!url.empty()) UrlOpener::Open(url);
 }
 
 void MainUI::OnRankingPressed() {
-    PlayTap();
+    PlayButtonTap();
     if (Platform::Current() != PlatformKind::kIPhone) return;
     if (VellGameCenter* leaderboard = VellGameCenter::Shared()) leaderboard->ShowLeaderboard("");
 }

@@ -5,19 +5,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
-#include "game/audio/SoundManager.h"
-#include "game/gameflow/GameController.h"
+#include "game/ui/ButtonTap.h"
 
 namespace fp {
-namespace {
-
-void PlayTap() {
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
-        sound->PlayButtonTapSound();
-}
-
-}  // namespace
 
 bool OnScreenKeyboard::IsShowing() const {
     const Entity* shown = keys.Get();
@@ -66,7 +56,7 @@ void OnScreenKeyboard::ToggleShift() {
 }
 
 void OnScreenKeyboard::Done() {
-    PlayTap();
+    PlayButtonTap();
     if (InputField* typed = field.Get()) typed->EndEdit();
 }
 

@@ -4,8 +4,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/ui/Toggle.h"
-#include "game/audio/SoundManager.h"
-#include "game/gameflow/GameController.h"
+#include "game/ui/ButtonTap.h"
 
 namespace fp {
 
@@ -41,9 +40,7 @@ void PageToggleGroupOld::HandleToggleChanged(bool isOn) {
     UpdatePages();
     // A switch turns one toggle off and another on: one tap for the page that opens.
     if (!isOn) return;
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr)
-        sound->PlayButtonTapSound();
+    PlayButtonTap();
 }
 
 }  // namespace fp

@@ -1,6 +1,7 @@
 #include "game/ui/menus/Purchases.h"
 
 #include "game/audio/SoundManager.h"
+#include "game/common/NumberFormat.h"
 #include "game/gameflow/GameController.h"
 
 namespace fp::purchases {
@@ -23,17 +24,7 @@ std::string PriceText(std::int64_t price) {
 }
 
 std::string GroupedDigits(std::int64_t value) {
-    // Built from the unsigned magnitude: negating the smallest int64 would overflow.
-    const bool negative = value < 0;
-    std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
+    return FormatPoints(value);
 }
 
 }  // namespace fp::purchases

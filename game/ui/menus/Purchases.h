@@ -20,7 +20,7 @@ SoundManager* Sound();
 void RefuseForPoints();
 // The price in decimal followed by " AP".
 std::string PriceText(std::int64_t price);
-// Decimal with "," between groups of three digits: 102300 reads "102,300".
+// Decimal with "," between groups of three digits: 102300 reads "102,300" (FormatPoints).
 std::string GroupedDigits(std::int64_t value);
 
 }  // namespace purchases

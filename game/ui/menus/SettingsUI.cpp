@@ -9,9 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/audio/CaptionFeed.h"
-#include "game/audio/SoundManager.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
+#include "game/ui/ButtonTap.h"
 
 namespace fp {
 namespace {
@@ -117,11 +117,8 @@ void SettingsUI::SetSfxVolume(float volume) {
 
 void SettingsUI::SetQuality(int quality) {
     if (quality < 0 || quality > 2) return;
-    GameController* game = GameController::SharedController();
-    if (SoundManager* sound = game ? game->soundManager.Get() : nullptr) {
-        sound->PlayButtonTapSound();
-    }
-    if (game) game->ChangeQuality(quality);
+    PlayButtonTap();
+    if (GameController* game = GameController::SharedController()) game->ChangeQuality(quality);
     // The one place the choice is written: the applied level, and the page's older key kept
     // equal to it for stores read by earlier builds.
     MyDataController::SetCurrentQuality(quality);
