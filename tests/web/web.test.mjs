@@ -283,13 +283,15 @@ describe('on a phone', { concurrency: false }, () => {
     assert.ok(stick.x < 270 && stick.y > 960 - 540, `the stick went to ${stick.x}, ${stick.y}`);
     assert.ok(Math.abs(960 - stick.y - (540 - before.y)) < 80, 'the stick moved off its corner');
     // The top row is too narrow upright: what sat between the meters and the minimap moves below.
-    const meters = await widgetRect(page, 'Canvas/GameHUD/Meters');
-    for (const widget of ['Level', 'QuestText', 'UpgradesButton']) {
-      const rect = await widgetRect(page, `Canvas/GameHUD/${widget}`);
-      const apart =
-        rect.x >= meters.x + meters.width || meters.x >= rect.x + rect.width ||
-        rect.y >= meters.y + meters.height || meters.y >= rect.y + rect.height;
-      assert.ok(apart, `${widget} ${JSON.stringify(rect)} lies over the meters ${JSON.stringify(meters)}`);
+    for (const corner of ['Meters', 'MiniMap']) {
+      const taken = await widgetRect(page, `Canvas/GameHUD/${corner}`);
+      for (const widget of ['Level', 'QuestText', 'UpgradesButton']) {
+        const rect = await widgetRect(page, `Canvas/GameHUD/${widget}`);
+        const apart =
+          rect.x >= taken.x + taken.width || taken.x >= rect.x + rect.width ||
+          rect.y >= taken.y + taken.height || taken.y >= rect.y + rect.height;
+        assert.ok(apart, `${widget} ${JSON.stringify(rect)} lies over ${corner} ${JSON.stringify(taken)}`);
+      }
     }
     assert.ok((await shootCanvas(page, 'portrait.png')) > 20, 'the game is not drawn');
     await page.setViewportSize(kPhone.viewport);
