@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/StateDump.h"
 #include "engine/core/Entity.h"
@@ -50,6 +51,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* frostpaw_state_dump() {
     static std::string json;
     return fp::app::Answer(
         json, attachedScene ? fp::app::StateDump::Capture(*attachedScene).dump() : "null");
+}
+
+// The state dump of a few entities alone, for a driver that reads them every step: `paths` is a
+// JSON array of entity paths; anything else answers null.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* frostpaw_state_of(const char* paths) {
+    static std::string json;
+    const nlohmann::json asked = nlohmann::json::parse(paths ? paths : "", nullptr, false);
+    if (!attachedScene || !asked.is_array()) return fp::app::Answer(json, "null");
+    std::vector<std::string> list;
+    for (const nlohmann::json& path : asked) {
+        if (!path.is_string()) return fp::app::Answer(json, "null");
+        list.push_back(path.get<std::string>());
+    }
+    return fp::app::Answer(json, fp::app::StateDump::CaptureOf(*attachedScene, list).dump());
 }
 
 // The saved progress as --dump-prefs prints it.

@@ -14,9 +14,11 @@
 namespace fp::app {
 namespace {
 
-nlohmann::json Json(Vector3 v) { return {v.x, v.y, v.z}; }
+nlohmann::json Json(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
 
-void DumpEntity(const Entity& entity, nlohmann::json& out) {
+void DumpEntity(const Entity& entity, nlohmann::json& out, bool withChildren = true) {
     const Transform& t = entity.transform();
     const Quaternion q = t.rotation();
     nlohmann::json e;
@@ -38,7 +40,17 @@ void DumpEntity(const Entity& entity, nlohmann::json& out) {
         e["components"].push_back(std::move(c));
     }
     out.push_back(std::move(e));
+    if (!withChildren) return;
     for (int i = 0; i < entity.childCount(); ++i) DumpEntity(entity.GetChild(i), out);
+}
+
+nlohmann::json Clock(const Scene& scene) {
+    nlohmann::json root;
+    root["time"] = scene.time().time();
+    root["unscaledTime"] = scene.time().unscaledTime();
+    root["frameCount"] = scene.time().frameCount();
+    root["entities"] = nlohmann::json::array();
+    return root;
 }
 
 }  // namespace
@@ -54,12 +66,16 @@ std::string StateDump::TypeName(const Component& component) {
 }
 
 nlohmann::json StateDump::Capture(const Scene& scene) {
-    nlohmann::json root;
-    root["time"] = scene.time().time();
-    root["unscaledTime"] = scene.time().unscaledTime();
-    root["frameCount"] = scene.time().frameCount();
-    root["entities"] = nlohmann::json::array();
+    nlohmann::json root = Clock(scene);
     for (const auto& entity : scene.roots()) DumpEntity(*entity, root["entities"]);
+    return root;
+}
+
+nlohmann::json StateDump::CaptureOf(const Scene& scene, const std::vector<std::string>& paths) {
+    nlohmann::json root = Clock(scene);
+    for (const std::string& path : paths) {
+        if (const Entity* entity = scene.Find(path)) DumpEntity(*entity, root["entities"], false);
+    }
     return root;
 }
 

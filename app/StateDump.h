@@ -3,6 +3,7 @@
 // layer, world position and rotation) with its components (type, enabled, and the state that
 // matters to each kind, from the engine's StateWriters: each module registers its own kinds).
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,9 @@ public:
     static void RegisterEngineWriters();
 
     static nlohmann::json Capture(const Scene& scene);
+    // The same for the active entities at `paths` alone, without their children: cheap enough
+    // for a driver that reads a few of them every step. Paths with no active entity are left out.
+    static nlohmann::json CaptureOf(const Scene& scene, const std::vector<std::string>& paths);
     // False with an error in the log when the file cannot be written.
     static bool WriteFile(const Scene& scene, const std::string& path);
 

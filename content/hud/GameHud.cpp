@@ -13,6 +13,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UprightPlacement.h"
 #include "game/ui/hud/DecreasingSlider.h"
 #include "game/ui/hud/FadingText.h"
 #include "game/ui/hud/FlashUIElement.h"
@@ -39,6 +40,13 @@ const Color kLevelColour{0.55f, 0.88f, 0.42f, 1};
 Entity& Child(Entity& parent, const std::string& name, Vector2 anchor, Vector2 position,
               Vector2 size) {
     return CreateUiEntity(parent, name, anchor, position, size);
+}
+
+// Held upright, a phone's canvas is too narrow for the top row: the meters take the left corner
+// and the minimap the right, so what sits between them on a wide screen goes below them.
+void PlaceUpright(Entity& e, Vector2 anchor, Vector2 position) {
+    e.AddComponent<UprightPlacement>().Set(anchor, position,
+                                           e.GetComponent<RectTransform>()->sizeDelta);
 }
 
 Image& Picture(Entity& e, const char* sprite, Color colour, bool takesPointers = false) {
@@ -135,6 +143,7 @@ void BuildMeters(Entity& hud, GameUI& ui) {
 
 void BuildLevel(Entity& hud, GameUI& ui) {
     Entity& level = Child(hud, "Level", kTopCentre, {0, -44}, {460, 68});
+    PlaceUpright(level, kTopCentre, {0, -282});
     Picture(level, kLevelPanelPlate, kPlate);
     Entity& badge = Child(level, "Badge", {0, 0.5f}, {34, 0}, {64, 64});
     Picture(badge, kStarIcon, kStaminaColour);
@@ -158,25 +167,28 @@ void BuildLevel(Entity& hud, GameUI& ui) {
 }
 
 // A line with a dark plate under it that shows and fades with the words.
-Text& BackedLine(Entity& hud, const std::string& name, Vector2 position, const HudPlate& shape,
-                 int fontSize, Color colour) {
+Text& BackedLine(Entity& hud, const std::string& name, Vector2 position, Vector2 uprightPosition,
+                 const HudPlate& shape, int fontSize, Color colour) {
     const Vector2 plateSize{static_cast<float>(shape.width), static_cast<float>(shape.height)};
     Entity& plate = Child(hud, name + "Backing", kTopCentre, position, plateSize);
+    PlaceUpright(plate, kTopCentre, uprightPosition);
     Image& image = Picture(plate, shape, {0.02f, 0.04f, 0.07f, 0});
     image.SetEnabled(false);
     auto& backing = plate.AddComponent<TextBacking>();
     Entity& line = Child(hud, name, kTopCentre, position, {plateSize.x - 24, plateSize.y});
+    PlaceUpright(line, kTopCentre, uprightPosition);
     Text& text = Label(line, "", fontSize, colour);
     backing.line = text;
     return text;
 }
 
 void BuildMessageLines(Entity& hud, GameUI& ui) {
-    Text& quest = BackedLine(hud, "QuestText", {0, -104}, kQuestPlate, 28, Color::White());
+    Text& quest =
+        BackedLine(hud, "QuestText", {0, -104}, {0, -350}, kQuestPlate, 28, Color::White());
     ui.questText = quest.entity().AddComponent<FadingText>();
 
-    Text& flash =
-        BackedLine(hud, "FlashingMessage", {0, -190}, kMessagePlate, 34, {1.0f, 0.86f, 0.30f, 1});
+    Text& flash = BackedLine(hud, "FlashingMessage", {0, -190}, {0, -440}, kMessagePlate, 34,
+                             {1.0f, 0.86f, 0.30f, 1});
     ui.flashingMsgText = flash.entity().AddComponent<FlashUIElement>();
     flash.entity().SetActive(false);
 }

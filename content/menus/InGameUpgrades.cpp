@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UprightPlacement.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/InGameUpgradesPanel.h"
 
@@ -27,6 +28,8 @@ InGameUpgradesPanel& BuildInGameUpgrades(Entity& hud) {
                               {0.20f, 0.30f, 0.44f, 0.9f});
     // Along the top, between the level panel and the minimap.
     Place(open.entity(), {1, 1}, {-362, -44}, {68, 68});
+    // Held upright that spot is under the meters: below the pause button instead.
+    open.entity().AddComponent<UprightPlacement>().Set({1, 1}, {-62, -132}, {68, 68});
     Icon(open.entity(), "Icon", kStarIcon, {0.5f, 0.5f}, {0, 9}, 32, {1.0f, 0.84f, 0.35f, 1});
     Label(open.entity(), "Words", "SHOP", 21, Color::White(), {0.5f, 0}, {0, 14}, {68, 22});
     open.onClick.Add(&panel, &InGameUpgradesPanel::Open);

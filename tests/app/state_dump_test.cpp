@@ -26,7 +26,8 @@ const nlohmann::json* FindEntity(const nlohmann::json& dump, const std::string& 
 
 TEST(StateDump, ListsEveryEntityWithItsPoseAndComponents) {
     StateDump::RegisterEngineWriters();
-    StateDump::Register<Beacon>([](const Beacon& b, nlohmann::json& out) { out["charge"] = b.charge; });
+    StateDump::Register<Beacon>(
+        [](const Beacon& b, nlohmann::json& out) { out["charge"] = b.charge; });
     Scene scene;
     Entity& root = scene.CreateEntity("World");
     Entity& child = scene.CreateEntity("Beacon", &root.transform());
@@ -63,6 +64,22 @@ TEST(StateDump, ListsEveryEntityWithItsPoseAndComponents) {
         EXPECT_TRUE(c.contains("color"));
     }
     EXPECT_TRUE(sawImage);
+}
+
+TEST(StateDump, OfAFewEntitiesHasThoseAloneWithoutTheirChildren) {
+    Scene scene;
+    Entity& world = scene.CreateEntity("World");
+    Entity& player = scene.CreateEntity("Player", &world.transform());
+    player.transform().SetPosition({4, 0, -2});
+    scene.CreateEntity("Paw", &player.transform());
+    scene.CreateEntity("Hidden", &world.transform()).SetActive(false);
+
+    const nlohmann::json dump =
+        StateDump::CaptureOf(scene, {"World/Player", "World/Hidden", "World/Nothing"});
+    ASSERT_EQ(dump["entities"].size(), 1u);
+    EXPECT_EQ(dump["entities"][0]["path"], "World/Player");
+    EXPECT_FLOAT_EQ(dump["entities"][0]["position"][0].get<float>(), 4);
+    EXPECT_TRUE(dump.contains("unscaledTime"));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Plays the browser build (build/web, from scripts/web) in Debian's headless Chromium, drawing in
 // software, as a phone with a touch screen: the menu is drawn, a tap on Play starts a game, a
-// drag on the stick moves the animal, and progress stored in the page survives a reload. A
-// desktop browser gets the mouse paths. Screenshots and figures (first frame, frames per second
-// in play at medium quality, download size) go to build/web-test/.
+// drag on the stick moves the animal, and progress stored in the page survives a reload; then the
+// first quest is played with two thumbs, and its end is kept over a reload. A desktop browser
+// gets the mouse paths. Screenshots and figures (first frame, frames per second in play at
+// medium quality, download size, how long the hunt took) go to build/web-test/.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, readFile, writeFile } from 'node:fs/promises';
@@ -73,6 +74,18 @@ function stateDump(page) {
   return page.evaluate(() => JSON.parse(UTF8ToString(Module._frostpaw_state_dump())));
 }
 
+// The state dump of a few entities alone: cheap enough to read every step of a chase.
+function stateOf(page, paths) {
+  return page.evaluate(
+    (list) => JSON.parse(Module.ccall('frostpaw_state_of', 'string', ['string'], [JSON.stringify(list)])),
+    paths,
+  );
+}
+
+function component(e, type) {
+  return e?.components.find((c) => c.type === type);
+}
+
 function prefs(page) {
   return page.evaluate(() => JSON.parse(UTF8ToString(Module._frostpaw_prefs())));
 }
@@ -90,6 +103,35 @@ async function widgetCentre(page, path) {
   assert.ok(place, `no widget ${path} on the screen`);
   const { rect, height, ratio } = place;
   return { x: (rect.x + rect.width / 2) / ratio, y: (height - (rect.y + rect.height / 2)) / ratio };
+}
+
+// A widget's rectangle in the game's own pixels, from the bottom-left.
+async function widgetRect(page, path) {
+  const rect = await page.evaluate(
+    (widget) => JSON.parse(Module.ccall('frostpaw_widget_rect', 'string', ['string'], [widget])),
+    path,
+  );
+  assert.ok(rect, `no widget ${path} on the screen`);
+  return rect;
+}
+
+async function widgetSize(page, path) {
+  const rect = await widgetRect(page, path);
+  const ratio = await page.evaluate(() => Module.canvas.height / Module.canvas.clientHeight);
+  return { width: rect.width / ratio, height: rect.height / ratio };
+}
+
+async function waitForQuestLine(page, words) {
+  await page.waitForFunction(
+    (text) => {
+      const state = JSON.parse(
+        Module.ccall('frostpaw_state_of', 'string', ['string'], ['["Canvas/GameHUD/QuestText"]']),
+      );
+      return state.entities[0]?.components.some((c) => c.type === 'Text' && c.text === text);
+    },
+    words,
+    { timeout: 20000, polling: 250 },
+  );
 }
 
 async function waitForGameTime(page, seconds) {
@@ -134,6 +176,53 @@ async function touchDrag(page, from, to, holdSeconds) {
   await page.waitForTimeout(holdSeconds * 1000);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
+}
+
+// Fingers on the touch screen, each down until lifted, through the browser's own touch events.
+// A start or a move lists every finger down; an end lists the finger lifted. Each contact gets a
+// new identifier, as a phone's browser gives it.
+class TouchScreen {
+  static async of(page) {
+    return new TouchScreen(await page.context().newCDPSession(page));
+  }
+
+  constructor(cdp) {
+    this.cdp = cdp;
+    this.fingers = new Map();
+    this.contacts = 0;
+  }
+
+  async down(finger, at) {
+    this.fingers.set(finger, { id: ++this.contacts, at });
+    await this.send('touchStart', [...this.fingers.values()]);
+  }
+
+  async move(finger, at) {
+    this.fingers.get(finger).at = at;
+    await this.send('touchMove', [...this.fingers.values()]);
+  }
+
+  async up(finger) {
+    const contact = this.fingers.get(finger);
+    if (!contact) return;
+    this.fingers.delete(finger);
+    await this.send('touchEnd', [contact]);
+  }
+
+  async tap(finger, at) {
+    await this.down(finger, at);
+    await this.up(finger);
+  }
+
+  send(type, contacts) {
+    const touchPoints = contacts.map(({ id, at }) => ({ id, x: at.x, y: at.y, radiusX: 4, radiusY: 4, force: 1 }));
+    return this.cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+  }
+
+  async lift() {
+    for (const finger of [...this.fingers.keys()]) await this.up(finger);
+    await this.cdp.detach();
+  }
 }
 
 function distance(a, b) {
@@ -193,6 +282,17 @@ describe('on a phone', { concurrency: false }, () => {
     // Still under the left thumb, near the bottom-left corner, as far from it as before.
     assert.ok(stick.x < 270 && stick.y > 960 - 540, `the stick went to ${stick.x}, ${stick.y}`);
     assert.ok(Math.abs(960 - stick.y - (540 - before.y)) < 80, 'the stick moved off its corner');
+    // The top row is too narrow upright: what sat between the meters and the minimap moves below.
+    for (const corner of ['Meters', 'MiniMap']) {
+      const taken = await widgetRect(page, `Canvas/GameHUD/${corner}`);
+      for (const widget of ['Level', 'QuestText', 'UpgradesButton']) {
+        const rect = await widgetRect(page, `Canvas/GameHUD/${widget}`);
+        const apart =
+          rect.x >= taken.x + taken.width || taken.x >= rect.x + rect.width ||
+          rect.y >= taken.y + taken.height || taken.y >= rect.y + rect.height;
+        assert.ok(apart, `${widget} ${JSON.stringify(rect)} lies over ${corner} ${JSON.stringify(taken)}`);
+      }
+    }
     assert.ok((await shootCanvas(page, 'portrait.png')) > 20, 'the game is not drawn');
     await page.setViewportSize(kPhone.viewport);
   });
@@ -213,6 +313,131 @@ describe('on a phone', { concurrency: false }, () => {
     // Medium quality, from the store, at the spawn point in the valley.
     figures.framesPerSecondMedium = Math.round((await framesPerSecond(page, 5)) * 10) / 10;
     assert.ok((await shootCanvas(page, 'after-reload.png')) > 20, 'the game is not drawn');
+  });
+});
+
+// The way a phone player hunts the first quest's rabbit: a thumb on the stick turns the animal
+// towards it and drives, the other thumb holds the run-fast button on the straight and taps
+// attack when it is close. A startled rabbit flees the way the hunter faces, so heading straight
+// at it keeps it running straight ahead, where the faster animal catches it up. Each step reads
+// where the animal and the rabbit are now (closed loop), so a missed turn is corrected next step.
+const kStickFinger = 1;
+const kButtonFinger = 2;
+const kStickReach = 0.9; // of the stick's half width at full push
+const kBiteReach = 4.5; // the bite reaches all round, 5 units
+const kChaseSeconds = 120; // of game time, the opening flight included
+
+// Degrees to turn from the animal's heading (its rotation's forward, +z) towards `to`, positive
+// to the right as the stick turns it.
+function turnTowards(player, to) {
+  const [x, y, z, w] = player.rotation;
+  const heading = Math.atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
+  const wanted = Math.atan2(to[0] - player.position[0], to[2] - player.position[2]);
+  let turn = ((wanted - heading) * 180) / Math.PI;
+  while (turn > 180) turn -= 360;
+  while (turn < -180) turn += 360;
+  return turn;
+}
+
+async function huntTheRabbit(page, screen) {
+  const questPaths = ['Player', 'GameController/Quests'];
+  const first = await stateOf(page, questPaths);
+  const title = component(first.entities.find((e) => e.path === 'GameController/Quests'), 'QuestController').title;
+  const paths = [...questPaths, `QuestsParents/Quest ${title}`];
+  const stick = await widgetCentre(page, 'Canvas/GameHUD/Joystick');
+  const reach = (kStickReach * (await widgetSize(page, 'Canvas/GameHUD/Joystick')).width) / 2;
+  const run = await widgetCentre(page, 'Canvas/GameHUD/FastRunButton');
+  const attack = await widgetCentre(page, 'Canvas/GameHUD/AttackButton');
+  await screen.down(kStickFinger, stick);
+  let holding = null;
+  let lastBite = -10;
+  let start = null;
+  // Where both were every half second, in chase.log: what a failed chase did.
+  const trace = [];
+  let traced = -1;
+  try {
+    for (;;) {
+      const now = await stateOf(page, paths);
+      const player = now.entities.find((e) => e.path === 'Player');
+      const quests = component(now.entities.find((e) => e.path === 'GameController/Quests'), 'QuestController');
+      if (quests.currentQuestIndex > 0) return;
+      start ??= now.unscaledTime;
+      const goal = component(now.entities.find((e) => e.path === paths[2]), 'Quest')?.openGoals[0];
+      assert.ok(goal, `no open goal in the quest "${title}"`);
+      assert.ok(now.unscaledTime - start < kChaseSeconds, `no rabbit caught in ${kChaseSeconds} s (chase.log)`);
+      const gap = distance(player.position, goal.position);
+      const turn = turnTowards(player, goal.position);
+      if (now.unscaledTime - traced >= 0.5) {
+        traced = now.unscaledTime;
+        const at = (p) => `${p[0].toFixed(1)},${p[2].toFixed(1)}`;
+        trace.push(
+          `${traced.toFixed(1)} s: animal ${at(player.position)} rabbit ${at(goal.position)} ` +
+            `gap ${gap.toFixed(1)} turn ${turn.toFixed(0)} ${holding || ''}`,
+        );
+      }
+      // Sharp turns slowly: the animal turns at most 80 degrees a second.
+      const push = Math.abs(turn) > 70 ? 0.35 : 1;
+      const side = Math.max(-1, Math.min(1, turn / 30));
+      await screen.move(kStickFinger, { x: stick.x + side * reach, y: stick.y - push * reach });
+      // Running fast only on a straight, long way off: at twice the speed the animal turns too
+      // wide to follow a rabbit that swerves, and overshoots it.
+      const want = gap < kBiteReach ? 'attack' : Math.abs(turn) < 20 && gap > 10 && gap < 30 ? 'run' : null;
+      if (want !== holding) {
+        await screen.up(kButtonFinger);
+        holding = null;
+      }
+      if (want === 'run' && holding !== 'run') {
+        await screen.down(kButtonFinger, run);
+        holding = 'run';
+      } else if (want === 'attack' && now.unscaledTime - lastBite > 0.6) {
+        await screen.tap(kButtonFinger, attack);
+        lastBite = now.unscaledTime;
+      }
+      await page.waitForTimeout(50);
+    }
+  } finally {
+    await writeFile(join(out, 'chase.log'), trace.join('\n') + '\n');
+    await screen.lift();
+  }
+}
+
+describe('the first quest, played with touches', { concurrency: false }, () => {
+  let context;
+  let page;
+  before(async () => {
+    context = await browser.newContext(kPhone);
+    page = await context.newPage();
+  });
+  after(() => context?.close());
+
+  test('a chase on the stick catches the rabbit and the next quest starts', async () => {
+    await openGame(page);
+    assert.equal((await prefs(page)).currentQuestIndex ?? 0, 0, 'a fresh store starts at the first quest');
+    const started = await startGame(page);
+    // The thumb goes on the stick at once: the animal sets off when the camera's opening
+    // flight hands it over.
+    const screen = await TouchScreen.of(page);
+    await huntTheRabbit(page, screen);
+    figures.rabbitCaughtSecondsAfterPlay = Math.round(((await stateOf(page, [])).unscaledTime - started) * 10) / 10;
+    await page.waitForFunction(
+      () => JSON.parse(UTF8ToString(Module._frostpaw_prefs())).currentQuestIndex === 1,
+      null,
+      { timeout: 10000, polling: 250 },
+    );
+    await waitForQuestLine(page, 'Find the Weapon in the Pine Forest');
+    assert.ok((await shootCanvas(page, 'quest-done.png')) > 20, 'the game is not drawn');
+  });
+
+  test('the next quest is still the one after a reload', async () => {
+    await page.waitForFunction(() => !Module.frostpawStore?.busy);
+    await page.reload();
+    await openGame(page);
+    assert.equal((await prefs(page)).currentQuestIndex, 1);
+    await startGame(page);
+    const quests = component((await stateOf(page, ['GameController/Quests'])).entities[0], 'QuestController');
+    assert.equal(quests.currentQuestIndex, 1);
+    await waitForQuestLine(page, 'Find the Weapon in the Pine Forest');
+    assert.ok((await shootCanvas(page, 'quest-after-reload.png')) > 20, 'the game is not drawn');
   });
 });
 
