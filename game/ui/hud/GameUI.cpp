@@ -148,9 +148,10 @@ void GameUI::UpdateEatBar(float dt) {
     if (bar->fillAmount() < 1 && isEatButtonPressed_)
         bar->SetFillAmount(bar->fillAmount() + dt * kEatRate);
     if (bar->fillAmount() < 1) return;
+    // Hidden before the meal ends, so the player can show it again for another meal in reach.
+    eat->entity().SetActive(false);
     if (PlayerController* hub = player_.Get()) hub->EatEnd(true);
     OnEatReleased();
-    eat->entity().SetActive(false);
     if (isEatingEnabled) {
         if (DecreasingSlider* hunger = hungerSlider.Get()) hunger->IncrementSliderValue(kMealValue);
     }
