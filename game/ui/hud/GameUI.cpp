@@ -76,7 +76,12 @@ void GameUI::Init(float healthVal, float attackVal, float staminaVal,
     ShowDrinkButton(false);
     ShowEatButton(false);
     if (GameController* game = GameController::SharedController()) game->SetIsGameActive(true);
-    if (PortalButton* port = portButton.Get()) port->Init(portPlaces, spawnIndex);
+    if (PortalButton* port = portButton.Get()) {
+        port->Init(portPlaces, spawnIndex);
+        // Nothing else ever shows it: hidden while a player is assigned, it would stay hidden and
+        // the places unreachable.
+        port->entity().SetActive(!portPlaces.empty());
+    }
     if (Text* entry = newPlayerEntryText.Get()) entry->text.clear();
     if (FadingText* quest = questText.Get()) {
         if (auto* line = quest->GetComponent<Text>()) line->text.clear();
