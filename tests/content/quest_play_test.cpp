@@ -150,8 +150,8 @@ TEST_F(QuestPlayTest, ARunningAnimalThatPassesAThingItWalksIntoAtANearMissStillT
 }
 
 // The thrown mushroom comes down near the elk, a little off aim, and tumbles on out of its area:
-// the elk still takes it.
-TEST_F(QuestPlayTest, AMushroomThrownAtTheElkThatRollsOnIsStillEaten) {
+// the elk still takes it, then runs home round the hut that stands in its way and is tamed.
+TEST_F(QuestPlayTest, AMushroomThrownAtTheElkThatRollsOnIsStillEatenAndTheElkGetsHome) {
     StartAt(7);  // "Tame the Elk with a Mushroom"
     ASSERT_NE(player, nullptr);
     ASSERT_NE(Quests().LiveQuest(), nullptr);
@@ -170,6 +170,10 @@ TEST_F(QuestPlayTest, AMushroomThrownAtTheElkThatRollsOnIsStillEaten) {
         ate = elk->state() == TamedAnimalState::kEating;
     }
     EXPECT_TRUE(ate);
+    for (int frame = 0; frame < 40 * 60 && !MyDataController::IsTamedAnimalUnlocked(1); ++frame) {
+        scene.Step(1);
+    }
+    EXPECT_TRUE(MyDataController::IsTamedAnimalUnlocked(1));
 }
 
 TEST_F(QuestPlayTest, AFreshGameStartsWithTheHuntAndAFinishedChainSetsUpNothing) {

@@ -137,6 +137,27 @@ TEST_F(TamingTest, AThrownMushroomIsNoticedOnceItHasComeDownThoughItStillRolls) 
     }
 }
 
+// A wall square across the way to the standing point, like the hut's back wall to an animal that
+// comes from behind it: the animal goes round, whichever side has more wall.
+TEST_F(TamingTest, AnAnimalHeldUpOnItsWayHomeGoesRoundAndIsTamed) {
+    for (float wallShift : {0.0f, 1.5f, -1.5f}) {
+        SCOPED_TRACE(wallShift);
+        MyDataController::ResetProcessState();
+        store().DeleteAll();
+        TamedAnimal& animal = Animal(1, {-20, 0, 0});
+        Entity& wall = scene.CreateEntity("Wall");
+        wall.transform().SetPosition({-20 + wallShift, 1.5f, 12});
+        wall.AddComponent<BoxCollider>(Vector3(4, 3, 0.6f));
+        Steps(1);
+        animal.PrepareToRun(*shelter->standingPointsTransforms[0]);
+        for (int i = 0; i < 20 * 50 && animal.state() != TamedAnimalState::kIdle; ++i) Steps(1);
+        EXPECT_TRUE(MyDataController::IsTamedAnimalUnlocked(1));
+        scene.Destroy(animal.entity());
+        scene.Destroy(wall);
+        Steps(1);
+    }
+}
+
 TEST_F(TamingTest, AnAnimalGivesUpOnAMushroomItCannotReachAndTakesTheNextOne) {
     TamedAnimal& animal = Animal(1);
     animal.giveUpSeconds = 3;
