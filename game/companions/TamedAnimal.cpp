@@ -98,6 +98,8 @@ void TamedAnimal::PrepareToRun(Transform& targetPoint) {
     myState = TamedAnimalState::kRunning;
     targetModelYPos_ = runningModelYPos;
     runningFor_ = 0;
+    blockedFor_ = 0;
+    detourFor_ = 0;
 }
 
 void TamedAnimal::OnFrame() {
@@ -110,7 +112,7 @@ void TamedAnimal::OnFrame() {
         // then looks out for the next one.
         if (chasingMushroom && (!target || runningFor_ > giveUpSeconds)) {
             GiveUpOnMushroom();
-        } else if (target) {
+        } else if (target && detourFor_ <= 0) {
             TurnTowards(transform(), target->position(), 5 * dt);
         }
     }
@@ -137,7 +139,26 @@ void TamedAnimal::GiveUpOnMushroom() {
 
 void TamedAnimal::OnPhysicsTick() {
     if (myState != TamedAnimalState::kRunning || !myRigidbody) return;
-    RunForward(*myRigidbody, transform(), speed, scene().time().fixedDeltaTime());
+    const float step = scene().time().fixedDeltaTime();
+    WatchForBlocking(step);
+    RunForward(*myRigidbody, transform(), speed, step);
+}
+
+void TamedAnimal::WatchForBlocking(float fixedStep) {
+    if (detourFor_ > 0) {
+        detourFor_ -= fixedStep;
+        return;
+    }
+    Vector3 moving = myRigidbody->velocity();
+    moving.y = 0;
+    const float running = speed * fixedStep;
+    blockedFor_ = moving.Magnitude() < 0.25f * running ? blockedFor_ + fixedStep : 0;
+    if (blockedFor_ < blockedSeconds) return;
+    blockedFor_ = 0;
+    detourFor_ = detourSeconds;
+    const Vector3 ahead = transform().forward();
+    transform().SetForward(Vector3{ahead.z, 0, -ahead.x} * detourSide_);
+    detourSide_ = -detourSide_;
 }
 
 void TamedAnimal::OnContactEnter(const Contact& contact) {

@@ -32,6 +32,11 @@ public:
     float runningModelYPos = 0;
     // Seconds the animal keeps running for a mushroom it cannot reach before it gives up.
     float giveUpSeconds = 12;
+    // Running, it steers straight at its target: held up this long by something in the way (the
+    // hut in front of its standing point), it runs off to one side for detourSeconds, then turns
+    // back towards the target. The side alternates, so a second try goes round the other way.
+    float blockedSeconds = 0.5f;
+    float detourSeconds = 1.0f;
     // The quest goal this animal carries is riding it, not taming it.
     bool rideGoal = false;
 
@@ -66,11 +71,16 @@ private:
     void CompleteStoredGoal();
     bool IsGoalStoredDone() const;
     void CompleteTaming();
+    // Counts the time held up and starts a detour when it is too long.
+    void WatchForBlocking(float fixedStep);
 
     TamedAnimalState myState = TamedAnimalState::kNone;
     float normalModelYPos_ = 0;
     float targetModelYPos_ = 0;
     float runningFor_ = 0;  // seconds spent running towards the current mushroom
+    float blockedFor_ = 0;  // seconds running at a small part of its speed
+    float detourFor_ = 0;   // seconds of the current detour left
+    float detourSide_ = 1;  // +1 right, -1 left of the way it was held up
 };
 
 }  // namespace fp

@@ -19,10 +19,13 @@ void TamedAnimalArea::OnTriggerStay(Collider& own, Collider& other) {
     if (!mushroom.CompareTag(eatItemTag) || givenUp_.Get() == &mushroom) return;
     Rigidbody* body = other.attachedRigidbody();
     if (!body) return;
-    // A resting body still jitters by tiny amounts; exact zero may never come.
+    // A thrown mushroom counts once it has come down here: tumbling, it may roll on for metres
+    // and would leave the area before it rests. A resting body still jitters by tiny amounts;
+    // exact zero may never come.
     const Projectile* thrown = mushroom.GetComponent<Projectile>();
     const float restSpeed = thrown ? thrown->restSpeed : kRestSpeed;
-    if (body->velocity().Magnitude() > restSpeed) return;
+    const bool landed = thrown && thrown->hasLanded();
+    if (!landed && body->velocity().Magnitude() > restSpeed) return;
     hasSeenTargetFood = true;
     if (auto* animal = GetComponentInParent<TamedAnimal>()) animal->PrepareToRun(mushroom.transform());
 }

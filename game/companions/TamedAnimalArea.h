@@ -1,7 +1,7 @@
 #pragma once
 // The taming area around a tameable animal (tag "TamedAnimalArea"): the first mushroom that comes
-// to rest inside it draws the animal over. When the animal gives up on one it cannot reach, the
-// area looks out for another and leaves that one be.
+// to rest inside it, or a thrown one that comes down inside it, draws the animal over. When the
+// animal gives up on one it cannot reach, the area looks out for another and leaves that one be.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -1,6 +1,7 @@
 #include "game/creatures/HealthBarFollower.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/creatures/HealthBarCanvas.h"
+#include "game/creatures/HealthBarSight.h"
 #include "game/ui/hud/HealthBar.h"
 
 namespace fp {
@@ -57,9 +59,10 @@ void HealthBarFollower::OnLateFrame() {
     bool show = target->entity().activeInHierarchy();
     float scale = 1;
     Vector3 viewport;
+    Vector3 point;
     const Camera* camera = MainCamera();
     if (show && camera) {
-        const Vector3 point = target->position() + offset;
+        point = target->position() + offset;
         viewport = camera->WorldToViewportPoint(point);
         const float distance = Vector3::Distance(point, camera->transform().position());
         show = viewport.z > 0 && distance <= kMaxDistance && viewport.x >= -kEdgeMargin &&
@@ -76,8 +79,30 @@ void HealthBarFollower::OnLateFrame() {
             rect->anchoredPosition = {viewport.x * size.x, viewport.y * size.y};
         }
     }
+    inView_ = show;
+    scale_ = scale;
+    if (!show) {
+        sightKnown_ = false;  // asked again, at once, when it comes back into view
+    } else if (camera) {
+        // Staggered by bar, so each frame's batch holds about a fifth of the bars in view.
+        const auto turn = static_cast<std::int64_t>(InstanceId() % kSightInterval);
+        const bool due = (scene().time().frameCount() + turn) % kSightInterval == 0;
+        if (!sightKnown_ || due)
+            HealthBarSight::Of(scene()).Ask(*this, camera->transform().position(), point);
+    }
+    Show();
+}
+
+void HealthBarFollower::TakeSight(bool seen) {
+    sightKnown_ = true;
+    seen_ = seen;
+    Show();
+}
+
+void HealthBarFollower::Show() {
+    const bool show = inView_ && seen_;
     isShown_ = show;
-    transform().SetLocalScale(show ? Vector3::One() * scale : Vector3::Zero());
+    transform().SetLocalScale(show ? Vector3::One() * scale_ : Vector3::Zero());
 }
 
 const Camera* HealthBarFollower::MainCamera() {

@@ -2,8 +2,8 @@
 // Keeps a creature's health bar over its head: each late frame the bar (a widget of the bars'
 // canvas under the HUD, so it always faces the camera) moves to where the head point shows on
 // screen and shrinks with its distance from the camera. It is hidden while the creature is out
-// of the world, off screen, behind the camera or too far to matter. It destroys its bar when the
-// creature is gone.
+// of the world, off screen, behind the camera, too far to matter or behind the terrain (asked of
+// HealthBarSight). It destroys its bar when the creature is gone.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector3.h"
@@ -29,7 +29,12 @@ public:
     // is none (headless runs), following `head`.
     static HealthBar& CreateFor(Transform& head, Vector3 offset);
 
+    // A bar in view asks whether the terrain hides its head this often, in frames.
+    static constexpr int kSightInterval = 5;
+
     bool isShown() const { return isShown_; }
+    // HealthBarSight's answer, before the frame is drawn.
+    void TakeSight(bool seen);
 
 protected:
     void OnLateFrame() override;
@@ -38,9 +43,14 @@ private:
     // Looked up again only when it goes: a search of the scene per bar per frame grows with
     // the square of the population.
     const Camera* MainCamera();
+    void Show();
 
     Ref<Camera> camera_;
     Ref<RectTransform> rect_;
+    bool inView_ = false;      // on screen, in front and near enough
+    bool sightKnown_ = false;  // asked since it came into view
+    bool seen_ = true;         // the terrain's answer
+    float scale_ = 1;
     bool isShown_ = false;
 };
 

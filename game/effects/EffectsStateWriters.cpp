@@ -26,6 +26,7 @@ const StateWriter<MagicBall> ball([](const MagicBall& b, nlohmann::json& out) {
 const StateWriter<Projectile> mushroom([](const Projectile& p, nlohmann::json& out) {
     out["phase"] = ToString(p.phase());
     out["age"] = p.age();
+    out["landed"] = p.hasLanded();
 });
 
 const StateWriter<Propeller> bolt([](const Propeller& p, nlohmann::json& out) {

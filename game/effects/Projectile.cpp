@@ -32,10 +32,15 @@ void Projectile::Throw(Transform& playerTransform, float force) {
     scene().Destroy(entity(), lifetime);
     phase_ = Phase::kFlying;
     age_ = 0;
+    landed_ = false;
 }
 
 void Projectile::EnableCollider() {
     if (myCollider) myCollider->SetEnabled(true);
+}
+
+void Projectile::OnContactEnter(const Contact& /*contact*/) {
+    if (phase_ != Phase::kReady) landed_ = true;
 }
 
 void Projectile::OnPhysicsTick() {

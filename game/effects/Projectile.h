@@ -1,6 +1,7 @@
 #pragma once
 // The thrown taming mushroom (tag "TamingMushroom"): a dynamic body that flies, bounces and comes
 // to rest. Tameable animals take it up when it touches them; otherwise it goes after `lifetime`.
+// It tells when it has come down, for the animals that notice it there.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/math/Vector3.h"
@@ -36,13 +37,17 @@ public:
 
     Phase phase() const { return phase_; }
     float age() const { return age_; }
+    // Thrown and touched something since: it has come down, though it may still roll.
+    bool hasLanded() const { return landed_; }
 
 protected:
     void OnPhysicsTick() override;
+    void OnContactEnter(const Contact& contact) override;
 
 private:
     Phase phase_ = Phase::kReady;
     float age_ = 0;
+    bool landed_ = false;
 };
 
 const char* ToString(Projectile::Phase phase);

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/fx/LightningStrike.h"
 #include "game/gameflow/GameController.h"
+#include "game/ui/menus/SettingsUI.h"
 
 namespace fp {
 
@@ -28,11 +29,19 @@ void EnvironmentalEffectsHandler::OnStart() {
     }
     if (GameController* controller = GameController::SharedController()) {
         HandleAdjustVolume(controller->GetSfxVolume());
+        // The weather sounds all game long: a change on the settings page must reach it too.
+        settingsPage_ = controller->settingsUI;
+        if (SettingsUI* page = settingsPage_.Get()) {
+            page->OnSfxChanged.Add(this, &EnvironmentalEffectsHandler::HandleAdjustVolume);
+        }
     }
 }
 
 void EnvironmentalEffectsHandler::OnDestroy() {
     CancelInvoke();
+    if (SettingsUI* page = settingsPage_.Get()) {
+        page->OnSfxChanged.Remove(this, &EnvironmentalEffectsHandler::HandleAdjustVolume);
+    }
 }
 
 void EnvironmentalEffectsHandler::HandleAdjustVolume(float volume) {

@@ -4,7 +4,8 @@
 // strike every 5 seconds while it lasts; snow likewise with its own times when canSnow. Rain
 // and snow never begin while the other falls: a period that comes then is skipped, not put
 // off. The effects are authored inactive; one of each kind, chosen at random, is switched on.
-// Missing effects or lightning are skipped.
+// Missing effects or lightning are skipped. Their sounds follow the effects volume, as stored at
+// start and as the settings page changes it.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -14,6 +15,7 @@ namespace fp {
 
 class Entity;
 class LightningStrike;
+class SettingsUI;
 
 class EnvironmentalEffectsHandler : public Component {
 public:
@@ -44,6 +46,9 @@ public:
 protected:
     void OnStart() override;
     void OnDestroy() override;
+
+private:
+    Ref<SettingsUI> settingsPage_;  // heard for the effects volume
 };
 
 }  // namespace fp

@@ -182,7 +182,14 @@ bool MyDataController::CanResetBosses() { return Flag("resetBosses"); }
 void MyDataController::ActivateResetBosses() { VellPrefs::SetInt("resetBosses", kMarker1212); }
 void MyDataController::DeactivateResetBosses() { VellPrefs::SetInt("resetBosses", 0); }
 
-int MyDataController::GetCurrentQuality() { return Preferences::Shared().GetInt(kQualityKey, 0); }
+int MyDataController::GetCurrentQuality() {
+    const int quality = Preferences::Shared().GetInt(kQualityKey, 0);
+    // A damaged value reads as the level the first launch stores, so the game applies what the
+    // settings page shows.
+    const bool known = quality >= static_cast<int>(QualityLevel::kLow) &&
+                       quality <= static_cast<int>(QualityLevel::kHigh);
+    return known ? quality : static_cast<int>(QualityLevel::kHigh);
+}
 void MyDataController::SetCurrentQuality(int quality) {
     PreferenceStore& store = Preferences::Shared();
     store.SetInt(kQualityKey, quality);

@@ -80,6 +80,7 @@ public:
     static void ActivateResetBosses();
     static void DeactivateResetBosses();
 
+    // 0 when missing; high for a stored value that is no quality level.
     static int GetCurrentQuality();
     static void SetCurrentQuality(int quality);
 

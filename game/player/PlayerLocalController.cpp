@@ -174,13 +174,19 @@ void PlayerLocalController::OnEatStart() {
 void PlayerLocalController::OnEatEnd(bool isEaten) {
     if (playerActions) playerActions->EndEat();
     if (!isEaten) return;
-    if (PlayerPrey* prey = PreyOn(enemyToEat.Get())) {
-        enemyToEat.Reset();
+    // The meal leaves the zones first: eating may destroy it, or pool it for another life.
+    if (Entity* creature = enemyToEat.Get(); PlayerPrey* prey = PreyOn(creature)) {
+        eatZones_.Forget(*creature);
         prey->Eaten();
-    } else if (PlayerFood* food = On<PlayerFood>(itemToEat.Get())) {
-        itemToEat.Reset();
+    } else if (Entity* item = itemToEat.Get(); PlayerFood* food = On<PlayerFood>(item)) {
+        eatZones_.Forget(*item);
         food->Eaten();
+    } else {
+        return;
     }
+    AimMeals();
+    // The HUD hides the button after every meal; another one may still be in reach.
+    if (!eatZones_.Empty()) OnShowEatButton(true);
 }
 
 void PlayerLocalController::OnDrinkStart() {
@@ -254,14 +260,11 @@ bool PlayerLocalController::IsBody(const Collider& own) const { return !own.isTr
 void PlayerLocalController::OnTriggerEnter(Collider& own, Collider& other) {
     if (!IsBody(own)) return;
     Entity& zone = other.entity();
-    if (zone.CompareTag(kEatEnemyTag)) {
+    if (zone.CompareTag(kEatEnemyTag) || zone.CompareTag(kEatingItemTag)) {
+        eatZones_.Enter(
+            other, zone.CompareTag(kEatEnemyTag) ? EatZones::Kind::kPrey : EatZones::Kind::kFood);
         OnShowEatButton(true);
-        enemyToEat = PreyOn(&zone) ? Ref<Entity>(zone) : Ref<Entity>();
-        return;
-    }
-    if (zone.CompareTag(kEatingItemTag)) {
-        OnShowEatButton(true);
-        itemToEat = On<PlayerFood>(&zone) ? Ref<Entity>(zone) : Ref<Entity>();
+        AimMeals();
         return;
     }
     if (zone.CompareTag(kWeaponTag) || zone.CompareTag(kCollectableTag)) {
@@ -279,11 +282,19 @@ void PlayerLocalController::OnTriggerEnter(Collider& own, Collider& other) {
 
 void PlayerLocalController::OnTriggerExit(Collider& own, Collider& other) {
     if (!IsBody(own)) return;
+    // By the zone, not its tag: a carcass may be re-tagged while the player stands in it.
     Entity& zone = other.entity();
-    if (!zone.CompareTag(kEatEnemyTag) && !zone.CompareTag(kEatingItemTag)) return;
-    OnShowEatButton(false);
-    enemyToEat.Reset();
-    itemToEat.Reset();
+    const bool wasEntered = eatZones_.Exit(other);
+    if (!wasEntered && !zone.CompareTag(kEatEnemyTag) && !zone.CompareTag(kEatingItemTag)) return;
+    AimMeals();
+}
+
+void PlayerLocalController::AimMeals() {
+    Entity* creature = eatZones_.Latest(EatZones::Kind::kPrey);
+    Entity* item = eatZones_.Latest(EatZones::Kind::kFood);
+    enemyToEat = PreyOn(creature) ? Ref<Entity>(creature) : Ref<Entity>();
+    itemToEat = On<PlayerFood>(item) ? Ref<Entity>(item) : Ref<Entity>();
+    if (eatZones_.Empty()) OnShowEatButton(false);
 }
 
 void PlayerLocalController::OnContactEnter(const Contact& contact) {

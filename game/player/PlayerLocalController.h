@@ -18,6 +18,7 @@
 #include "engine/core/math/Vector2.h"
 #include "engine/core/math/Vector3.h"
 #include "game/common/GameTypes.h"
+#include "game/player/EatZones.h"
 
 namespace fp {
 
@@ -97,6 +98,7 @@ public:
     // --- State ---
     Ref<PlayerController> playerController;
     Ref<PlayerActions> playerActions;
+    // The latest zones of each kind still entered.
     Ref<Entity> enemyToEat;  // carries a PlayerPrey
     Ref<Entity> itemToEat;   // carries a PlayerFood
     int damageValue = 0;
@@ -119,6 +121,10 @@ private:
     // Lava hurts on every physics step of contact, the first one included.
     void StandInLava();
     void MeetMate(Entity& mate);
+    // Aims the meal targets at the zones still entered; hides the button once none is left.
+    void AimMeals();
+
+    EatZones eatZones_;
 
     PlayerSounds* soundPlayer_ = nullptr;
     Ref<Component> soundPlayerComponent_;  // tells whether soundPlayer_ is still there

@@ -121,6 +121,20 @@ TEST_F(HudTest, ShownControlsStayOnScreenApartAndReadableOnLargeAndSmallScreens)
     game->uiCanvas->ClearPixelSize();
 }
 
+TEST_F(HudTest, ThePortButtonShowsFromTheStartAndTakesThePlayerToTheNextPlace) {
+    Entity* port = scene.Find("Canvas/GameHUD/PortButton");
+    ASSERT_NE(port, nullptr);
+    EXPECT_TRUE(port->activeInHierarchy());
+    ASSERT_FALSE(game->portPoints.empty());
+    port->GetComponent<Button>()->onClick.Invoke();
+    scene.Advance(1.5f);
+    const Vector3 at = player->transform().position();
+    const bool atAPlace = std::any_of(
+        game->portPoints.begin(), game->portPoints.end(),
+        [&at](const Ref<Transform>& p) { return p && (p->position() - at).Magnitude() < 2; });
+    EXPECT_TRUE(atAPlace) << at.x << " " << at.z;
+}
+
 TEST_F(HudTest, RunningFastEmptiesTheStaminaBarWhichThenRecovers) {
     PutPlayerAt(-40, -30);
     scene.Step(5);

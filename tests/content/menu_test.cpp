@@ -1,12 +1,17 @@
 // The main menu and the popups as a player meets them in the real scene: pages with headings
 // behind their tabs, the name typed on a desktop keyboard or on the phone's on-screen one, and a
 // whole run: start, pause, resume, death, the bonus video, restart.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/World.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/fx/LightningStrike.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/platform/Platform.h"
@@ -19,6 +24,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "game/ads/AdsManager.h"
 #include "game/audio/SoundManager.h"
+#include "game/environment/EnvironmentalEffectsHandler.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/Initializor.h"
 #include "game/gameflow/MyDataController.h"
@@ -161,6 +167,51 @@ TEST_F(MenuTest, TheSettingsPageAppliesAndStoresEachChoice) {
     Key(KeyCode::kK);
     EXPECT_EQ(Widget(page + "Keys/attack/Key/Text")->GetComponent<Text>()->text, "K");
     EXPECT_EQ(store().GetString("hudKey_attack"), "K");
+}
+
+// Both sliders reach every sound they drive, the weather's included, as they move and again from
+// the store after a restart.
+TEST_F(MenuTest, BothVolumesReachTheirSoundsAtOnceAndAfterARestart) {
+    const std::string page = "Canvas/MainMenu/Pages/Settings/";
+    auto weatherVolumes = [this] {
+        std::vector<float> volumes;
+        auto* weather = scene.FindObjectOfType<EnvironmentalEffectsHandler>();
+        EXPECT_NE(weather, nullptr);
+        if (!weather) return volumes;
+        for (auto* list : {&weather->rainEffects, &weather->snowEffects}) {
+            for (const Ref<Entity>& effect : *list)
+                volumes.push_back(effect->GetComponent<AudioSource>()->volume());
+        }
+        volumes.push_back(weather->thunderAndLightening->thunderSource()->volume());
+        return volumes;
+    };
+    auto drag = [this, &page](const char* slider, float along) {
+        const Rect track = Widget(page + slider)->GetComponent<RectTransform>()->ScreenRect();
+        const Vector2 at{track.x + track.width * along, track.Center().y};
+        input.TouchDown(0, at);
+        scene.Step(1);
+        input.TouchUp(0, at);
+        scene.Step(1);
+    };
+    Tap("Canvas/MainMenu/Tabs/SettingsTab");
+    drag("EffectsSlider", 0.25f);
+    drag("MusicSlider", 0.6f);
+    const float sfx = store().GetFloat("sfxKey");
+    const float music = store().GetFloat("musicKey");
+    EXPECT_NEAR(sfx, 0.25f, 0.02f);
+    EXPECT_NEAR(music, 0.6f, 0.02f);
+    EXPECT_FLOAT_EQ(game().soundManager->sfxVolume, sfx);
+    EXPECT_FLOAT_EQ(game().soundManager->musicVolume, music);
+    EXPECT_THAT(weatherVolumes(), ::testing::Each(::testing::FloatEq(sfx)));
+
+    scene.Load(nullptr);
+    scene.Step(1);
+    GameController::ResetProcessState();
+    scene.Load(BuildWorld);
+    scene.Step(2);
+    EXPECT_FLOAT_EQ(game().soundManager->sfxVolume, sfx);
+    EXPECT_FLOAT_EQ(game().soundManager->musicVolume, music);
+    EXPECT_THAT(weatherVolumes(), ::testing::Each(::testing::FloatEq(sfx)));
 }
 
 TEST_F(MenuTest, ADesktopKeyboardRenamesTheAnimal) {

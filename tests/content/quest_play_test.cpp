@@ -1,28 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "content/World.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/minimap/Minimap.h"
+#include "engine/minimap/MinimapIcon.h"
+#include "engine/minimap/MinimapItem.h"
 #include "engine/platform/PreferenceMemoryStore.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "game/companions/Mate.h"
+#include "game/companions/TamedAnimal.h"
+#include "game/creatures/EnemyActions.h"
+#include "game/creatures/EnemyBossActions.h"
 #include "game/gameflow/GameController.h"
 #include "game/gameflow/MyDataController.h"
+#include "game/player/PlayerController.h"
 #include "game/quests/MateQuest.h"
 #include "game/quests/MiniQuest.h"
 #include "game/quests/Quest.h"
 #include "game/quests/QuestController.h"
 #include "game/quests/WaterQuest.h"
-#include "engine/minimap/Minimap.h"
-#include "engine/minimap/MinimapIcon.h"
-#include "engine/minimap/MinimapItem.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
-#include "game/creatures/EnemyActions.h"
-#include "game/creatures/EnemyBossActions.h"
 #include "game/ui/hud/FullScreenMap.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/MiniMapItemPlacer.h"
@@ -144,6 +147,33 @@ TEST_F(QuestPlayTest, ARunningAnimalThatPassesAThingItWalksIntoAtANearMissStillT
         scene.Load(nullptr);
         GameController::ResetProcessState();
     }
+}
+
+// The thrown mushroom comes down near the elk, a little off aim, and tumbles on out of its area:
+// the elk still takes it, then runs home round the hut that stands in its way and is tamed.
+TEST_F(QuestPlayTest, AMushroomThrownAtTheElkThatRollsOnIsStillEatenAndTheElkGetsHome) {
+    StartAt(7);  // "Tame the Elk with a Mushroom"
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(Quests().LiveQuest(), nullptr);
+    auto* elk = Quests().LiveQuest()->OpenGoals().at(0)->GetComponent<TamedAnimal>();
+    ASSERT_NE(elk, nullptr);
+    const Vector3 at = elk->transform().position();
+    const Vector3 spot = IslandWorld::Terrain().GroundPoint(at.x + 3.8f, at.z + 3.2f);
+    player->transform().SetPosition(spot + Vector3{0, 0.1f, 0});
+    const Vector3 to = at - spot;
+    player->transform().SetEulerAngles({0, std::atan2(to.x, to.z) * 57.29578f + 20, 0});
+    scene.Advance(1);
+    player->GetComponent<PlayerController>()->LaunchMushroom();
+    bool ate = false;
+    for (int frame = 0; frame < 8 * 60 && !ate; ++frame) {
+        scene.Step(1);
+        ate = elk->state() == TamedAnimalState::kEating;
+    }
+    EXPECT_TRUE(ate);
+    for (int frame = 0; frame < 40 * 60 && !MyDataController::IsTamedAnimalUnlocked(1); ++frame) {
+        scene.Step(1);
+    }
+    EXPECT_TRUE(MyDataController::IsTamedAnimalUnlocked(1));
 }
 
 TEST_F(QuestPlayTest, AFreshGameStartsWithTheHuntAndAFinishedChainSetsUpNothing) {

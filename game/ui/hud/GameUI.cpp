@@ -76,7 +76,12 @@ void GameUI::Init(float healthVal, float attackVal, float staminaVal,
     ShowDrinkButton(false);
     ShowEatButton(false);
     if (GameController* game = GameController::SharedController()) game->SetIsGameActive(true);
-    if (PortalButton* port = portButton.Get()) port->Init(portPlaces, spawnIndex);
+    if (PortalButton* port = portButton.Get()) {
+        port->Init(portPlaces, spawnIndex);
+        // Nothing else ever shows it: hidden while a player is assigned, it would stay hidden and
+        // the places unreachable.
+        port->entity().SetActive(!portPlaces.empty());
+    }
     if (Text* entry = newPlayerEntryText.Get()) entry->text.clear();
     if (FadingText* quest = questText.Get()) {
         if (auto* line = quest->GetComponent<Text>()) line->text.clear();
@@ -148,9 +153,10 @@ void GameUI::UpdateEatBar(float dt) {
     if (bar->fillAmount() < 1 && isEatButtonPressed_)
         bar->SetFillAmount(bar->fillAmount() + dt * kEatRate);
     if (bar->fillAmount() < 1) return;
+    // Hidden before the meal ends, so the player can show it again for another meal in reach.
+    eat->entity().SetActive(false);
     if (PlayerController* hub = player_.Get()) hub->EatEnd(true);
     OnEatReleased();
-    eat->entity().SetActive(false);
     if (isEatingEnabled) {
         if (DecreasingSlider* hunger = hungerSlider.Get()) hunger->IncrementSliderValue(kMealValue);
     }

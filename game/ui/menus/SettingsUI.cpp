@@ -36,8 +36,7 @@ int SettingsUI::StoredQuality() {
     // that was never initialised, while the game starts at high.
     PreferenceStore& store = Preferences::Shared();
     if (!store.HasKey("QualityKey")) return kDefaultQuality;
-    const int quality = MyDataController::GetCurrentQuality();
-    return quality >= 0 && quality <= 2 ? quality : kDefaultQuality;
+    return MyDataController::GetCurrentQuality();
 }
 
 std::string SettingsUI::PerCent(float value) {

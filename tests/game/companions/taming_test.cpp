@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Collider.h"
-#include "engine/anim/Animator.h"
 #include "game/companions/Rider.h"
-#include "game/gameflow/PlayerInitializor.h"
 #include "game/companions/TamedAnimal.h"
 #include "game/companions/TamedAnimalArea.h"
+#include "game/effects/Projectile.h"
 #include "game/gameflow/MyDataController.h"
+#include "game/gameflow/PlayerInitializor.h"
 #include "tests/game/companions/CompanionsFixture.h"
 
 namespace fp::test {
@@ -100,6 +101,59 @@ TEST_F(TamingTest, AMushroomCountsAsRestingBelowItsRestSpeed) {
         EXPECT_EQ(AreaOf(animal).hasSeenTargetFood, c.runs);
         scene.Destroy(animal.entity());
         scene.Destroy(mushroom);
+        Steps(1);
+    }
+}
+
+// A thrown mushroom tumbles on for metres after it comes down: it is noticed where it lands, not
+// only once it rests, which may be outside the area.
+TEST_F(TamingTest, AThrownMushroomIsNoticedOnceItHasComeDownThoughItStillRolls) {
+    struct Case {
+        const char* what;
+        bool landed;
+        bool runs;
+    };
+    const Case cases[] = {{"still in the air", false, false}, {"come down, rolling", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TamedAnimal& animal = Animal(1, {50, 0, 0});
+        Entity& thrower = scene.CreateEntity("Thrower");
+        thrower.transform().SetPosition({50, 0, 4});
+        Entity& mushroom = Mushroom({50, 1, 4});
+        mushroom.transform().SetParent(&thrower.transform());
+        auto& thrown = mushroom.AddComponent<Projectile>();
+        Steps(1);
+        thrown.Throw(thrower.transform(), 0);
+        for (int i = 0; i < 200 && c.landed && !thrown.hasLanded(); ++i) Steps(1);
+        ASSERT_EQ(thrown.hasLanded(), c.landed);
+        mushroom.GetComponent<Rigidbody>()->SetVelocity({3, 0, 0});
+        Collider& own = *AreaOf(animal).GetComponent<Collider>();
+        AreaOf(animal).OnTriggerStay(own, *mushroom.GetComponent<Collider>());
+        EXPECT_EQ(animal.state() == TamedAnimalState::kRunning, c.runs);
+        scene.Destroy(animal.entity());
+        scene.Destroy(mushroom);
+        scene.Destroy(thrower);
+        Steps(1);
+    }
+}
+
+// A wall square across the way to the standing point, like the hut's back wall to an animal that
+// comes from behind it: the animal goes round, whichever side has more wall.
+TEST_F(TamingTest, AnAnimalHeldUpOnItsWayHomeGoesRoundAndIsTamed) {
+    for (float wallShift : {0.0f, 1.5f, -1.5f}) {
+        SCOPED_TRACE(wallShift);
+        MyDataController::ResetProcessState();
+        store().DeleteAll();
+        TamedAnimal& animal = Animal(1, {-20, 0, 0});
+        Entity& wall = scene.CreateEntity("Wall");
+        wall.transform().SetPosition({-20 + wallShift, 1.5f, 12});
+        wall.AddComponent<BoxCollider>(Vector3(4, 3, 0.6f));
+        Steps(1);
+        animal.PrepareToRun(*shelter->standingPointsTransforms[0]);
+        for (int i = 0; i < 20 * 50 && animal.state() != TamedAnimalState::kIdle; ++i) Steps(1);
+        EXPECT_TRUE(MyDataController::IsTamedAnimalUnlocked(1));
+        scene.Destroy(animal.entity());
+        scene.Destroy(wall);
         Steps(1);
     }
 }

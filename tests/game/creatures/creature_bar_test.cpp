@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/core/HeightGrid.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/TerrainCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawOrder.h"
@@ -100,6 +104,62 @@ TEST_F(CreatureBarTest, ShrinksWithDistanceAndHidesOffScreenBehindAndFarAway) {
     const Vector2 centre = follower->GetComponent<RectTransform>()->anchoredPosition;
     EXPECT_NEAR(centre.x, 640, 1);
     EXPECT_NEAR(centre.y, 360, 1);
+}
+
+// Ground 41 units square, flat half a unit below the camera but for a ridge 3 high across local
+// z = 10, placed with its middle on the camera's line of sight.
+Entity& Ridge(Scene& scene) {
+    std::vector<float> heights(41 * 41, 0.0f);
+    for (int z = 9; z <= 11; ++z) {
+        for (int x = 0; x < 41; ++x) heights[static_cast<std::size_t>(z * 41 + x)] = 3;
+    }
+    Entity& ground = scene.CreateEntity("Terrain");
+    ground.AddComponent<TerrainCollider>(HeightGrid(41, 1, heights));
+    return ground;
+}
+
+// The terrain between the camera and the head hides the bar; other bodies do not.
+TEST_F(CreatureBarTest, HiddenWhileTheTerrainStandsBetweenTheCameraAndTheHead) {
+    Entity& ground = Ridge(scene);
+    Entity& rock = scene.CreateEntity("Rock");
+    rock.AddComponent<BoxCollider>(Vector3{6, 6, 1});
+    rock.transform().SetPosition({0, -20, 0});
+    struct Case {
+        const char* what;
+        float ridgeZ;  // world z of the ridge
+        Vector3 rockAt;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"the ridge beside the line", 30, {0, -20, 0}, true},
+        {"the ridge between", 10, {0, -20, 0}, false},
+        {"a body between, the ridge behind", 26, {0, 0, 10}, true},
+        {"the ridge between again", 15, {0, -20, 0}, false},
+        {"the ridge behind the camera", -15, {0, -20, 0}, true},
+    };
+    head->transform().SetPosition({0, 1, 20});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ground.transform().SetPosition({-20, -0.5f, c.ridgeZ - 10});
+        rock.transform().SetPosition(c.rockAt);
+        // Every bar in view is asked again within its interval.
+        scene.Step(HealthBarFollower::kSightInterval);
+        EXPECT_EQ(follower->isShown(), c.shown);
+        EXPECT_NEAR(follower->transform().localScale().x, c.shown ? 0.4f : 0, 0.01f);
+    }
+}
+
+// Coming into view the bar is asked at once, so it never flashes over a hill for a frame.
+TEST_F(CreatureBarTest, ABarComingIntoViewBehindAHillNeverShows) {
+    Ridge(scene).transform().SetPosition({-20, -0.5f, 0});
+    head->transform().SetPosition({0, 1, -20});  // behind the camera
+    scene.Step(3);
+    for (int frame = 0; frame < 2 * HealthBarFollower::kSightInterval; ++frame) {
+        head->transform().SetPosition({0, 1, 20.0f + 0.01f * frame});
+        scene.Step(1);
+        EXPECT_FALSE(follower->isShown()) << frame;
+        EXPECT_FLOAT_EQ(follower->transform().localScale().x, 0) << frame;
+    }
 }
 
 }  // namespace

@@ -178,7 +178,7 @@ TEST_F(CoordinatorTest, LavaCostsOnePerPhysicsStepAndSmokesUntilTheContactEnds) 
     EXPECT_EQ(coordinator->myHealth, 210);
 }
 
-TEST_F(CoordinatorTest, ACreatureWinsOverAFoodItemAndLeavingAZoneForgetsBoth) {
+TEST_F(CoordinatorTest, ACreatureWinsOverAFoodItemAndOnlyTheZoneLeftIsForgotten) {
     struct Case {
         const char* name;
         bool enterCreature, enterFood;
@@ -189,8 +189,9 @@ TEST_F(CoordinatorTest, ACreatureWinsOverAFoodItemAndLeavingAZoneForgetsBoth) {
         {"creature then food", true, true, nullptr, 1, 0},
         {"food only", false, true, nullptr, 0, 1},
         {"creature only", true, false, nullptr, 1, 0},
-        {"leave the food zone", true, true, "EatingItem", 0, 0},
-        {"leave the creature zone", true, true, "EatEnemy", 0, 0},
+        {"leave the food zone", true, true, "EatingItem", 1, 0},
+        {"leave the creature zone", true, true, "EatEnemy", 0, 1},
+        {"leave the only zone", true, false, "EatEnemy", 0, 0},
     };
     Start();
     for (const Case& c : cases) {
@@ -202,23 +203,57 @@ TEST_F(CoordinatorTest, ACreatureWinsOverAFoodItemAndLeavingAZoneForgetsBoth) {
 
         if (c.enterCreature) coordinator->OnTriggerEnter(*rig.capsule, creatureZone);
         if (c.enterFood) coordinator->OnTriggerEnter(*rig.capsule, foodZone);
+        const bool oneLeft = c.enterCreature && c.enterFood;
         if (c.leave) {
             coordinator->OnTriggerExit(*rig.capsule, std::string(c.leave) == "EatEnemy" ? creatureZone : foodZone);
-            EXPECT_EQ(eatButton.back(), false) << c.name;
+            EXPECT_EQ(eatButton.back(), oneLeft) << c.name;
         }
         rig.hub->EatEnd(true);
 
         EXPECT_EQ(prey.eatenCount, c.creatureEaten) << c.name;
         EXPECT_EQ(static_cast<int>(food.calls.size()), c.foodEaten) << c.name;
         EXPECT_FALSE(coordinator->enemyToEat) << c.name;
-        // A creature meal leaves the food for the next one.
-        EXPECT_EQ(static_cast<bool>(coordinator->itemToEat), c.enterCreature && c.enterFood && !c.leave)
-            << c.name;
+        // A creature meal leaves the food for the next one, and the button for it.
+        const bool foodLeft = c.enterCreature && c.enterFood && !c.leave;
+        EXPECT_EQ(static_cast<bool>(coordinator->itemToEat), foodLeft) << c.name;
         EXPECT_EQ(eatButton.front(), c.enterCreature || c.enterFood) << c.name;
+        EXPECT_EQ(eatButton.back(), foodLeft) << c.name;
         scene.Destroy(creatureZone.entity());
         scene.Destroy(foodZone.entity());
         scene.Step(1);
     }
+}
+
+TEST_F(CoordinatorTest, TwoKillsInReachAreEatenOneAfterTheOtherWhateverIsLeft) {
+    Start();
+    Collider& first = Zone("EatEnemy");
+    auto& firstPrey = first.entity().AddComponent<FakePrey>();
+    Collider& second = Zone("EatEnemy");
+    auto& secondPrey = second.entity().AddComponent<FakePrey>();
+    coordinator->OnTriggerEnter(*rig.capsule, first);
+    coordinator->OnTriggerEnter(*rig.capsule, second);
+
+    rig.hub->EatEnd(true);  // the latest zone first
+    EXPECT_EQ(secondPrey.eatenCount, 1);
+    EXPECT_EQ(eatButton.back(), true);
+    // The eaten carcass is re-tagged before it leaves: its exit must not hide the other meal.
+    second.entity().SetTag("Untagged");
+    coordinator->OnTriggerExit(*rig.capsule, second);
+    EXPECT_EQ(eatButton.back(), true);
+    EXPECT_EQ(coordinator->enemyToEat.Get(), &first.entity());
+
+    // A zone that goes away without an exit counts no longer.
+    Collider& third = Zone("EatingItem");
+    third.entity().AddComponent<CallRecorder>();
+    coordinator->OnTriggerEnter(*rig.capsule, third);
+    scene.Destroy(third.entity());
+    scene.Step(1);
+    coordinator->OnTriggerExit(*rig.capsule, first);
+    EXPECT_EQ(eatButton.back(), false);
+    EXPECT_FALSE(coordinator->enemyToEat);
+    EXPECT_FALSE(coordinator->itemToEat);
+    rig.hub->EatEnd(true);
+    EXPECT_EQ(firstPrey.eatenCount, 0);
 }
 
 TEST_F(CoordinatorTest, TriggerEntersAreDispatchedByTag) {

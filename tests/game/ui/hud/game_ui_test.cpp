@@ -109,6 +109,20 @@ TEST_F(GameUITest, HoldingEatForTwoSecondsOfGameTimeFinishesTheMeal) {
     }
 }
 
+TEST_F(GameUITest, AMealLeavesTheButtonWhenThePlayerHasAnotherInReach) {
+    StartGame();
+    // The player answers a finished meal the way the coordinator does with a second zone entered.
+    hub->OnEatEnd.Add([this](bool eaten) {
+        if (eaten) hub->OnShowEatButton(true);
+    });
+    hub->OnShowEatButton(true);
+    hud->OnEatPressed();
+    scene.Advance(2.1f);
+    EXPECT_EQ(log, (std::vector<std::string>{"EatStart", "EatEnd(1)", "EatEnd(0)"}));
+    EXPECT_TRUE(Shown(hud->eatButton));
+    EXPECT_FLOAT_EQ(EatFill(), 0);
+}
+
 TEST_F(GameUITest, ReleasingEatEarlyEmptiesTheBarAndEndsWithoutAMeal) {
     StartGame();
     hub->OnShowEatButton(true);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Light.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -37,6 +38,8 @@ protected:
         game = &root.AddComponent<GameController>();
         sound = &scene.CreateEntity("Sound", &root.transform()).AddComponent<SoundManager>();
         game->soundManager = Ref<SoundManager>(*sound);
+        sun = &scene.CreateEntity("Sun", &root.transform()).AddComponent<Light>();
+        game->shadowLight = Ref<Light>(*sun);
         Entity& page = scene.CreateEntity("Settings");
         page.SetActive(false);
         ui = &page.AddComponent<SettingsUI>();
@@ -75,6 +78,7 @@ protected:
     Scene scene;
     GameController* game = nullptr;
     SoundManager* sound = nullptr;
+    Light* sun = nullptr;
     SettingsUI* ui = nullptr;
 };
 
@@ -113,14 +117,29 @@ TEST_F(SettingsUITest, DamagedStoredVolumesReadAsTheirDefaults) {
     EXPECT_EQ(ui->musicSlider.valueText->text, "80%");
 }
 
-TEST_F(SettingsUITest, ADamagedStoredQualityShowsTheDefaultToggle) {
-    for (int stored : {3, -1, 1000}) {
-        store().SetInt("QualityKey", stored);
-        EXPECT_EQ(SettingsUI::StoredQuality(), 2) << stored;
+// The page and the game read one value: a damaged one is neither shown as high while another row
+// is applied, nor applied as the table's fallback row.
+TEST_F(SettingsUITest, ADamagedStoredQualityIsShownAndAppliedAsHigh) {
+    const struct {
+        int stored, level;
+    } cases[] = {{0, 0}, {1, 1},  {2, 2},    {3, 2},
+                 {7, 2}, {-1, 2}, {1000, 2}, {std::numeric_limits<int>::min(), 2}};
+    for (const auto& c : cases) {
+        store().SetInt("QualityKey", c.stored);
+        EXPECT_EQ(SettingsUI::StoredQuality(), c.level) << c.stored;
+        EXPECT_EQ(MyDataController::GetCurrentQuality(), c.level) << c.stored;
+        Start();
+        Open();
+        const GameController::QualityRow row = GameController::QualityFor(c.level);
+        EXPECT_EQ(ToggleOn(), c.level) << c.stored;
+        EXPECT_EQ(QualitySettings::TextureLimit(), 2 - c.level) << c.stored;
+        EXPECT_FLOAT_EQ(QualitySettings::ShadowDistance(), row.shadowDistance) << c.stored;
+        EXPECT_EQ(sun->shadows, row.softShadows ? LightShadows::kSoft : LightShadows::kNone)
+            << c.stored;
+        scene.Load(nullptr);
+        GameController::ResetProcessState();
+        QualitySettings::Reset();
     }
-    Start();
-    Open();
-    EXPECT_EQ(ToggleOn(), 2);
 }
 
 // The page's toggles show what the game applies, not an old copy, and leaving the page does not
