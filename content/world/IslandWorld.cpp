@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/core/HeightGrid.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/ChunkedTerrain.h"
@@ -129,6 +130,77 @@ void AddSea(Scene& scene, const IslandTerrain& terrain, int layer, float side,
     }
 }
 
+// The river as one ribbon of surface from the lake's edge to the sea, falling with the river's
+// level: one mesh, so no two stretches of water overlap where it bends and none lies under the
+// lake's surface, where the two would show as a lighter band; the swimmer rides the same
+// triangles. It starts on the side of the lake's square surface it leaves by.
+void AddRiver(Scene& scene, const IslandTerrain& terrain, int layer, float lakeHalfSide,
+              std::shared_ptr<Material> material) {
+    const IslandLayout& L = terrain.layout();
+    constexpr float kStation = 6;  // units between cross-sections
+    // Points along the path at an even spacing, from where it leaves the lake's surface to
+    // where it has come down to the sea's.
+    auto insideLake = [&](Vector2 p) {
+        return std::fabs(p.x - L.lakeCentre.x) < lakeHalfSide && std::fabs(p.y - L.lakeCentre.y) < lakeHalfSide;
+    };
+    std::vector<Vector2> centres;
+    for (std::size_t i = 1; i < L.riverPath.size(); ++i) {
+        const Vector2 a = L.riverPath[i - 1], b = L.riverPath[i];
+        const float length = Vector2::Distance(a, b);
+        for (float s = 0; s < length; s += 0.5f) {
+            const Vector2 p = a + (b - a) * (s / length);
+            if (insideLake(p)) continue;
+            if (terrain.RiverLevelAt(p) <= L.seaLevel + 0.2f) break;
+            if (centres.empty() || Vector2::Distance(centres.back(), p) >= kStation) centres.push_back(p);
+        }
+    }
+    if (centres.size() < 2) return;
+    const float halfWidth = terrain.RiverSurfaceHalfWidth();
+    std::vector<Vector3> positions;
+    std::vector<Vector2> uvs;
+    for (std::size_t i = 0; i < centres.size(); ++i) {
+        const Vector2 along =
+            (centres[std::min(i + 1, centres.size() - 1)] - centres[i == 0 ? 0 : i - 1]).Normalized();
+        const Vector2 across{along.y, -along.x};
+        const float level = terrain.RiverLevelAt(centres[i]);
+        for (float side : {-1.0f, 1.0f}) {
+            Vector2 p = centres[i] + across * (side * halfWidth);
+            if (i == 0) {
+                // Back along the river onto the lake's edge, so the two surfaces meet.
+                const Vector2 out = centres[0] - L.lakeCentre;
+                const bool onX = std::fabs(out.x) > std::fabs(out.y);
+                const float edge = (onX ? L.lakeCentre.x : L.lakeCentre.y) +
+                                   std::copysign(lakeHalfSide, onX ? out.x : out.y);
+                const float k = (edge - (onX ? p.x : p.y)) / (onX ? along.x : along.y);
+                p = p + along * k;
+            }
+            positions.push_back({p.x, level, p.y});
+            uvs.push_back(p * 0.125f);
+        }
+    }
+    std::vector<std::uint32_t> indices;
+    std::vector<int> colliderIndices;
+    for (std::uint32_t i = 0; i + 1 < centres.size(); ++i) {
+        // Left and right of this cross-section and the next; wound to face up.
+        const std::uint32_t l0 = 2 * i, r0 = l0 + 1, l1 = l0 + 2, r1 = l0 + 3;
+        for (std::uint32_t v : {l0, l1, r0, r0, l1, r1}) {
+            indices.push_back(v);
+            colliderIndices.push_back(static_cast<int>(v));
+        }
+    }
+    auto mesh = std::make_shared<Mesh>("River");
+    mesh->SetPositions(positions);
+    mesh->SetUvs(uvs);
+    mesh->SetNormals(std::vector<Vector3>(positions.size(), Vector3::Up()));
+    mesh->SetTriangles(indices);
+    Entity& river = scene.CreateEntity("River");
+    river.SetTag("Water");
+    river.SetLayer(layer);
+    river.AddComponent<MeshCollider>(positions, colliderIndices);
+    river.AddComponent<MeshFilter>().mesh = std::move(mesh);
+    river.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
+}
+
 // Every tree and rock of a kind shares one mesh, so the renderer draws each kind in one call.
 struct PropMeshes {
     std::shared_ptr<Mesh> trunk = Mesh::Cylinder(0.3f, 3.0f, 6);
@@ -203,18 +275,10 @@ IslandPoints IslandWorld::Build(Scene& scene) {
     surface.SetMaterials({colours.ground});
 
     AddSea(scene, terrain, waterLayer, half * 2.6f, colours.water);
+    const float lakeHalfSide = L.lakeRadius * 1.15f;
     AddSurface(scene, "Lake", "Water", waterLayer, {L.lakeCentre.x, L.lakeLevel, L.lakeCentre.y},
-               {L.lakeRadius * 2.3f, L.lakeRadius * 2.3f}, 0, colours.water);
-    for (std::size_t i = 1; i < L.riverPath.size(); ++i) {
-        Vector2 a = L.riverPath[i - 1], b = L.riverPath[i];
-        Vector2 mid = (a + b) * 0.5f;
-        float length = Vector2::Distance(a, b) + L.riverWidth;
-        float yaw = std::atan2(b.x - a.x, b.y - a.y) * math::kRad2Deg;
-        // Never above the lake, where the first stretch lies under the lake's own surface.
-        float level = std::min(L.lakeLevel - 0.05f, std::max(L.seaLevel, terrain.HeightAt(mid.x, mid.y) + 2.2f));
-        AddSurface(scene, "River", "Water", waterLayer, {mid.x, level, mid.y}, {L.riverWidth * 1.4f, length},
-                   yaw, colours.water);
-    }
+               {lakeHalfSide * 2, lakeHalfSide * 2}, 0, colours.water);
+    AddRiver(scene, terrain, waterLayer, lakeHalfSide, colours.water);
     Entity& lava = AddSurface(scene, "LavaField", "Lava", -1, {L.lavaCentre.x, L.lavaLevel, L.lavaCentre.y},
                               {L.lavaRadius * 1.5f, L.lavaRadius * 1.5f}, 0, colours.lava);
     // The molten crust creeps slowly across the field.
