@@ -104,6 +104,9 @@ float IslandTerrain::Generate(float x, float z) const {
     // Rolling land that sinks into the sea towards the edge of the island.
     float edge = std::max(std::fabs(x), std::fabs(z)) / half;
     float land = 14 + 22 * Noise(x, z) + 10 * Noise(x * 2.3f + 500, z * 2.3f - 300);
+    // The hills roll higher and closer together than the land around them.
+    const float hills = 1 - Falloff(Vector2::Distance(p, L.hillsCentre), L.hillsRadius * 0.3f, L.hillsRadius * 1.5f);
+    land += hills * (8 + 16 * Noise(x * 3.5f + 200, z * 3.5f - 100));
     float height = math::Lerp(land, L.seaLevel - 12, Falloff(edge, 0.72f, 0.97f));
 
     // The highland and the volcanic ridge rise above the rest.
