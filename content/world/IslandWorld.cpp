@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "content/quests/QuestChain.h"
 #include "content/world/GroundTint.h"
@@ -301,9 +302,19 @@ void PlantTrees(Scene& scene, Transform& parent, const IslandTerrain& terrain, R
     const IslandLayout& L = terrain.layout();
     // No trunk stands in a goal or a pickup, where the animal must reach it.
     const std::vector<Vector2> keepClear = QuestAndPickupSpots();
+    // Open ways from the spawn meadow to the lake and into the forest, and between those two,
+    // where the first quests send the animal running straight.
+    const std::pair<Vector2, Vector2> ways[] = {{L.valleyCentre, L.lakeCentre},
+                                                {L.valleyCentre, L.forestCentre},
+                                                {L.forestCentre, L.lakeCentre}};
     auto canGrow = [&](Vector2 p) {
         for (Vector2 spot : keepClear) {
             if (Vector2::Distance(p, spot) < 5) return false;
+        }
+        for (const auto& [from, to] : ways) {
+            const Vector2 way = to - from;
+            const float t = math::Clamp01(Vector2::Dot(p - from, way) / way.SqrMagnitude());
+            if (Vector2::Distance(p, from + way * t) < 12) return false;
         }
         const float h = terrain.HeightAt(p.x, p.y);
         if (terrain.IsUnderWater(p.x, p.y) || h < 2) return false;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/World.h"
+#include "content/quests/QuestChain.h"
+#include "content/world/IslandRegions.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -175,6 +177,33 @@ TEST_F(IslandSceneTest, TheRiverIsLeftAndEnteredFromEitherBankWithoutAStep) {
             }
         }
     }
+}
+
+// The pine forest is where the pines are, so the weapon's quest leads into woods; no trunk
+// stands in the water, on the bare volcanic ridge, or where the animal must reach a goal.
+TEST_F(IslandSceneTest, TreesGrowInTheirRegionsAndLeaveWaterRidgeAndGoalsClear) {
+    const IslandTerrain& terrain = IslandWorld::Terrain();
+    const IslandLayout& L = terrain.layout();
+    const std::vector<Vector2> spots = QuestAndPickupSpots();
+    const Transform* forest = scene.Find("Forest") ? &scene.Find("Forest")->transform() : nullptr;
+    ASSERT_NE(forest, nullptr);
+    int pinesInForest = 0, pinesElsewhere = 0;
+    for (int i = 0; i < forest->childCount(); ++i) {
+        const Transform& tree = *forest->GetChild(i);
+        const Vector2 p{tree.position().x, tree.position().z};
+        EXPECT_FALSE(terrain.IsUnderWater(p.x, p.y)) << p.x << ", " << p.y;
+        EXPECT_GT(terrain.DistanceToRiver(p), terrain.RiverSurfaceHalfWidth()) << p.x << ", " << p.y;
+        EXPECT_GT(Vector2::Distance(p, L.lavaCentre), L.lavaRadius * 3) << p.x << ", " << p.y;
+        for (Vector2 spot : spots) {
+            EXPECT_GT(Vector2::Distance(p, spot), 3.0f) << "a tree on the goal at " << spot.x << ", " << spot.y;
+        }
+        if (tree.entity().name() != "Pine") continue;
+        ++(IsInRegion(terrain, IslandRegion::kPineForest, p) ? pinesInForest : pinesElsewhere);
+    }
+    const float forestArea = math::kPi * L.forestRadius * L.forestRadius;
+    const float islandArea = 4 * L.HalfSize() * L.HalfSize();
+    const float inside = pinesInForest / forestArea, outside = pinesElsewhere / (islandArea - forestArea);
+    EXPECT_GT(inside, outside * 20) << pinesInForest << " pines in the forest, " << pinesElsewhere << " elsewhere";
 }
 
 TEST_F(IslandSceneTest, WaterAndLavaAreTaggedSolidSurfacesAtTheirLevels) {

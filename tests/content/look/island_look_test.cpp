@@ -14,6 +14,7 @@
 #include "engine/render/gl/FrameCapture.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/window/GlfwWindow.h"
+#include "tests/engine/render/gl/GlFixture.h"
 #include "tests/engine/render/gl/SceneBuilders.h"
 #include "tests/engine/window/NeedsDisplay.h"
 
@@ -88,21 +89,23 @@ TEST_F(IslandLookTest, TheLakeShowsNoRiverUnderItsSurface) {
     EXPECT_NEAR(a.b, b.b, 0.03f);
 }
 
-// Views to look at: the pine forest from its edge, the river from the lake, the lake's shore.
-TEST_F(IslandLookTest, ViewsOfTheRegions) {
+// Views of the regions, to look at; only drawn for a look.
+TEST_F(IslandLookTest, ViewsOfTheRegionsForALook) {
+    if (!std::getenv("FROSTPAW_LOOK_DIR")) GTEST_SKIP() << "set FROSTPAW_LOOK_DIR to save the views";
     const IslandTerrain& terrain = IslandWorld::Terrain();
     const IslandLayout& L = terrain.layout();
-    auto at = [&](Vector2 p, float up) { return terrain.GroundPoint(p.x, p.y) + Vector3{0, up, 0}; };
+    auto ground = [&](Vector2 p) { return terrain.GroundPoint(p.x, p.y); };
+    const Vector2 middle = L.forestCentre + Vector2{L.forestRadius * 0.65f, 0};
+    Shot("forest_from_above", ground(middle) + Vector3{0, 160, -120}, ground(middle));
+    auto at = [&](Vector2 p, float up) { return ground(p) + Vector3{0, up, 0}; };
     const Vector2 forestEdge = L.forestCentre + Vector2{L.forestRadius * 1.3f, L.forestRadius * 0.6f};
     Shot("forest_from_edge", at(forestEdge, 6), at(L.forestCentre, 4));
-    Shot("forest_from_above", at(L.forestCentre + Vector2{200, 200}, 90), at(L.forestCentre, 0));
     const Vector2 lakeWest = L.lakeCentre + Vector2{-L.lakeRadius * 1.1f, 20};
     Shot("lake_to_river", at(lakeWest, 5), at(L.riverPath[1], 0));
     Shot("river_from_above", at(L.riverPath[1] + Vector2{-30, 60}, 60), at(L.riverPath[1], 0));
     Shot("highland", at(L.highlandCentre + Vector2{-220, 160}, 15), at(L.highlandCentre, 10));
     Shot("hills", at(L.hillsCentre + Vector2{-60, -180}, 10), at(L.hillsCentre, 5));
     Shot("lava", at(L.lavaCentre + Vector2{160, -120}, 20), at(L.lavaCentre, 0));
-    SUCCEED();
 }
 
 }  // namespace
