@@ -138,8 +138,12 @@ float IslandTerrain::Generate(float x, float z) const {
         // A channel whose bed lies under the middle and whose sides climb out of the water just
         // inside the surface's edge, so a swimmer can land anywhere along it.
         const float d = DistanceToRiver(p), w = L.riverWidth, level = RiverLevelAt(p);
+        // The bed stays above the sea's surface while the river does, or the sea, which lies
+        // under the whole island, would show through the river as a second surface; it sinks
+        // under the sea just before the river's surface ends at its mouth.
+        const float depth = math::Clamp(level - L.seaLevel - 0.25f, kRiverMouthDepth + 0.1f, kRiverDepth);
         const float channel =
-            math::Lerp(level - kRiverDepth, level + kRiverBankHeight, Falloff(d, w * 0.3f, w * 0.6f));
+            math::Lerp(level - depth, level + kRiverBankHeight, Falloff(d, w * 0.3f, w * 0.6f));
         const float carve = 1 - Falloff(d, w * 0.6f, w * 2.2f);
         height = math::Lerp(height, std::min(height, channel), carve);
         // Low land beside it rises to a bank, but not inside the lake nor where the river has

@@ -54,6 +54,9 @@ public:
     // The river's surface near a point: the lake's level until it has left the lake's surface,
     // then falling evenly to the sea's, so a swimmer follows it down without a step.
     float RiverLevelAt(Vector2 p) const;
+    // The river's least depth, at its mouth; its own surface ends where it has come down this
+    // close to the sea's, and the sea's carries on.
+    static constexpr float kRiverMouthDepth = 0.45f;
     // Half the width of the river's surface; its banks climb out of the water inside it.
     float RiverSurfaceHalfWidth() const { return layout_.riverWidth * 0.7f; }
 

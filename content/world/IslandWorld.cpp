@@ -148,14 +148,16 @@ void AddRiver(Scene& scene, const IslandTerrain& terrain, int layer, float lakeH
         return std::fabs(p.x - L.lakeCentre.x) < lakeHalfSide && std::fabs(p.y - L.lakeCentre.y) < lakeHalfSide;
     };
     std::vector<Vector2> centres;
-    for (std::size_t i = 1; i < L.riverPath.size(); ++i) {
+    bool atMouth = false;
+    for (std::size_t i = 1; i < L.riverPath.size() && !atMouth; ++i) {
         const Vector2 a = L.riverPath[i - 1], b = L.riverPath[i];
         const float length = Vector2::Distance(a, b);
-        for (float s = 0; s < length; s += 0.5f) {
+        for (float s = 0; s < length && !atMouth; s += 0.5f) {
             const Vector2 p = a + (b - a) * (s / length);
             if (insideLake(p)) continue;
-            if (terrain.RiverLevelAt(p) <= L.seaLevel + 0.2f) break;
-            if (centres.empty() || Vector2::Distance(centres.back(), p) >= kStation) centres.push_back(p);
+            atMouth = terrain.RiverLevelAt(p) <= L.seaLevel + IslandTerrain::kRiverMouthDepth;
+            if (atMouth || centres.empty() || Vector2::Distance(centres.back(), p) >= kStation)
+                centres.push_back(p);
         }
     }
     if (centres.size() < 2) return;

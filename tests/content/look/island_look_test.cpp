@@ -103,6 +103,7 @@ TEST_F(IslandLookTest, ViewsOfTheRegionsForALook) {
     const Vector2 lakeWest = L.lakeCentre + Vector2{-L.lakeRadius * 1.1f, 20};
     Shot("lake_to_river", at(lakeWest, 5), at(L.riverPath[1], 0));
     Shot("river_from_above", at(L.riverPath[1] + Vector2{-30, 60}, 60), at(L.riverPath[1], 0));
+    Shot("river_to_the_sea", at(L.riverPath[3] + Vector2{-60, 50}, 40), at(L.riverPath[3], 0));
     Shot("highland", at(L.highlandCentre + Vector2{-220, 160}, 15), at(L.highlandCentre, 10));
     Shot("hills", at(L.hillsCentre + Vector2{-60, -180}, 10), at(L.hillsCentre, 5));
     Shot("lava", at(L.lavaCentre + Vector2{160, -120}, 20), at(L.lavaCentre, 0));
