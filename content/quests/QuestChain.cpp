@@ -415,9 +415,15 @@ void PlaceWorldPickups(Scene& scene) {
     };
     for (const PickupSpot& spot : PickupSpots()) {
         switch (spot.kind) {
-            case PickupKind::kMushroom: place("Mushroom", spot.at, BuildMushroom); break;
-            case PickupKind::kBerries: place("Berries", spot.at, BuildFood); break;
-            case PickupKind::kBonfire: place("Bonfire", spot.at, BuildBonfire); break;
+            case PickupKind::kMushroom:
+                place("Mushroom", spot.at, BuildMushroom);
+                break;
+            case PickupKind::kBerries:
+                place("Berries", spot.at, BuildFood);
+                break;
+            case PickupKind::kBonfire:
+                place("Bonfire", spot.at, BuildBonfire);
+                break;
             case PickupKind::kLog: {
                 Entity& log = scene.CreateEntity("Log", &parent.transform());
                 log.transform().SetPosition(terrain.GroundPoint(spot.at.x, spot.at.y));

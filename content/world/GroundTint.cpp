@@ -43,7 +43,8 @@ Color GroundTintAt(const IslandTerrain& terrain, GroundBlend blend, Vector3 worl
     return c;
 }
 
-void TintGround(std::vector<TerrainChunk>& chunks, const IslandTerrain& terrain, GroundBlend blend) {
+void TintGround(std::vector<TerrainChunk>& chunks, const IslandTerrain& terrain,
+                GroundBlend blend) {
     const float half = terrain.layout().HalfSize();
     for (TerrainChunk& chunk : chunks) {
         for (const std::shared_ptr<Mesh>& mesh : chunk.levels) {

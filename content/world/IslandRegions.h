@@ -11,16 +11,16 @@ enum class IslandRegion {
     kPineForest,
     kForestEdge,  // the ring where the pines thin out into open land
     kGreatLake,
-    kRiver,       // the banks along the river, out of the water
+    kRiver,  // the banks along the river, out of the water
     kHills,
     kHighland,
-    kLava,        // the volcanic ground around the lava field, not the lava itself
+    kLava,  // the volcanic ground around the lava field, not the lava itself
 };
 
 inline constexpr IslandRegion kIslandRegions[] = {
-    IslandRegion::kValley,  IslandRegion::kPineForest, IslandRegion::kForestEdge,
-    IslandRegion::kGreatLake, IslandRegion::kRiver,    IslandRegion::kHills,
-    IslandRegion::kHighland, IslandRegion::kLava};
+    IslandRegion::kValley,    IslandRegion::kPineForest, IslandRegion::kForestEdge,
+    IslandRegion::kGreatLake, IslandRegion::kRiver,      IslandRegion::kHills,
+    IslandRegion::kHighland,  IslandRegion::kLava};
 
 // As the titles write it after "the": "Pine Forest", "Forest's Edge", ...
 const char* RegionName(IslandRegion region);

@@ -105,7 +105,8 @@ float IslandTerrain::Generate(float x, float z) const {
     float edge = std::max(std::fabs(x), std::fabs(z)) / half;
     float land = 14 + 22 * Noise(x, z) + 10 * Noise(x * 2.3f + 500, z * 2.3f - 300);
     // The hills roll higher and closer together than the land around them.
-    const float hills = 1 - Falloff(Vector2::Distance(p, L.hillsCentre), L.hillsRadius * 0.3f, L.hillsRadius * 1.5f);
+    const float hills = 1 - Falloff(Vector2::Distance(p, L.hillsCentre), L.hillsRadius * 0.3f,
+                                    L.hillsRadius * 1.5f);
     land += hills * (8 + 16 * Noise(x * 3.5f + 200, z * 3.5f - 100));
     float height = math::Lerp(land, L.seaLevel - 12, Falloff(edge, 0.72f, 0.97f));
 
@@ -141,7 +142,8 @@ float IslandTerrain::Generate(float x, float z) const {
         // The bed stays above the sea's surface while the river does, or the sea, which lies
         // under the whole island, would show through the river as a second surface; it sinks
         // under the sea just before the river's surface ends at its mouth.
-        const float depth = math::Clamp(level - L.seaLevel - 0.25f, kRiverMouthDepth + 0.1f, kRiverDepth);
+        const float depth =
+            math::Clamp(level - L.seaLevel - 0.25f, kRiverMouthDepth + 0.1f, kRiverDepth);
         const float channel =
             math::Lerp(level - depth, level + kRiverBankHeight, Falloff(d, w * 0.3f, w * 0.6f));
         const float carve = 1 - Falloff(d, w * 0.6f, w * 2.2f);

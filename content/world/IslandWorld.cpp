@@ -8,20 +8,20 @@
 #include "content/quests/QuestChain.h"
 #include "content/world/GroundTint.h"
 #include "content/world/IslandRegions.h"
+#include "engine/core/HeightGrid.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/core/HeightGrid.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/ChunkedTerrain.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "game/environment/ScrollUV.h"
 
 namespace fp::content {
@@ -145,7 +145,8 @@ void AddRiver(Scene& scene, const IslandTerrain& terrain, int layer, float lakeH
     // Points along the path at an even spacing, from where it leaves the lake's surface to
     // where it has come down to the sea's.
     auto insideLake = [&](Vector2 p) {
-        return std::fabs(p.x - L.lakeCentre.x) < lakeHalfSide && std::fabs(p.y - L.lakeCentre.y) < lakeHalfSide;
+        return std::fabs(p.x - L.lakeCentre.x) < lakeHalfSide &&
+               std::fabs(p.y - L.lakeCentre.y) < lakeHalfSide;
     };
     std::vector<Vector2> centres;
     bool atMouth = false;
@@ -166,7 +167,8 @@ void AddRiver(Scene& scene, const IslandTerrain& terrain, int layer, float lakeH
     std::vector<Vector2> uvs;
     for (std::size_t i = 0; i < centres.size(); ++i) {
         const Vector2 along =
-            (centres[std::min(i + 1, centres.size() - 1)] - centres[i == 0 ? 0 : i - 1]).Normalized();
+            (centres[std::min(i + 1, centres.size() - 1)] - centres[i == 0 ? 0 : i - 1])
+                .Normalized();
         const Vector2 across{along.y, -along.x};
         const float level = terrain.RiverLevelAt(centres[i]);
         for (float side : {-1.0f, 1.0f}) {
@@ -276,9 +278,11 @@ constexpr Color kBark{0.36f, 0.25f, 0.16f, 1}, kNeedles{0.13f, 0.36f, 0.20f, 1},
 // in one instanced run.
 struct PropMeshes {
     std::shared_ptr<Mesh> trunk = Mesh::Cylinder(0.3f, 3.0f, 6);
-    std::shared_ptr<Mesh> pine = Joined("PineTree", {{trunk, {0, 1.5f, 0}, kBark}, {PineCrown(), {0, 4.8f, 0}, kNeedles}});
+    std::shared_ptr<Mesh> pine =
+        Joined("PineTree", {{trunk, {0, 1.5f, 0}, kBark}, {PineCrown(), {0, 4.8f, 0}, kNeedles}});
     std::shared_ptr<Mesh> leafTree =
-        Joined("LeafTree", {{trunk, {0, 1.5f, 0}, kBark}, {Mesh::Sphere(1.9f, 7, 5), {0, 4.3f, 0}, kLeaves}});
+        Joined("LeafTree",
+               {{trunk, {0, 1.5f, 0}, kBark}, {Mesh::Sphere(1.9f, 7, 5), {0, 4.3f, 0}, kLeaves}});
     std::shared_ptr<Mesh> stone = Mesh::Sphere(0.5f, 6, 4);
 };
 
@@ -345,7 +349,9 @@ void PlantTrees(Scene& scene, Transform& parent, const IslandTerrain& terrain, R
          }},
         {24, L.valleyCentre, L.valleyRadius * 1.15f, false, 0.8f, 1.3f,
          [](const IslandTerrain& t, Vector2 p) {
-             return Vector2::Distance(p, t.layout().valleyCentre) > t.layout().valleyRadius * 0.6f ? 1.0f : 0.0f;
+             return Vector2::Distance(p, t.layout().valleyCentre) > t.layout().valleyRadius * 0.6f
+                        ? 1.0f
+                        : 0.0f;
          }},
         {30, L.lakeCentre, L.lakeRadius * 1.7f, false, 0.9f, 1.4f, always},
         {40, L.hillsCentre, L.hillsRadius * 1.2f, false, 0.9f, 1.5f, always},
@@ -354,7 +360,8 @@ void PlantTrees(Scene& scene, Transform& parent, const IslandTerrain& terrain, R
         {40, {0, 0}, L.HalfSize() * 0.8f, false, 0.8f, 1.4f, always},
     };
     for (const Planting& planting : plantings) {
-        for (int placed = 0, tries = 0; placed < planting.count && tries < planting.count * 30; ++tries) {
+        for (int placed = 0, tries = 0; placed < planting.count && tries < planting.count * 30;
+             ++tries) {
             const Vector2 p = planting.centre + random.InsideUnitCircle() * planting.radius;
             const float roll = random.Value();
             const float scale = random.Range(planting.minScale, planting.maxScale);
@@ -366,11 +373,13 @@ void PlantTrees(Scene& scene, Transform& parent, const IslandTerrain& terrain, R
     // Along the river, between the water and the fields.
     const float halfWidth = terrain.RiverSurfaceHalfWidth();
     for (int placed = 0, tries = 0; placed < 24 && tries < 24 * 30; ++tries) {
-        const std::size_t i = 1 + static_cast<std::size_t>(random.Range(0, static_cast<int>(L.riverPath.size()) - 1));
+        const std::size_t i =
+            1 + static_cast<std::size_t>(random.Range(0, static_cast<int>(L.riverPath.size()) - 1));
         const Vector2 a = L.riverPath[i - 1], b = L.riverPath[i];
         const Vector2 along = (b - a).Normalized(), across{along.y, -along.x};
         const float side = random.Value() < 0.5f ? -1.0f : 1.0f;
-        const Vector2 p = a + (b - a) * random.Value() + across * (side * random.Range(halfWidth + 5, halfWidth + 22));
+        const Vector2 p = a + (b - a) * random.Value() +
+                          across * (side * random.Range(halfWidth + 5, halfWidth + 22));
         const float scale = random.Range(0.9f, 1.4f);
         if (!canGrow(p)) continue;
         AddTree(scene, parent, terrain.GroundPoint(p.x, p.y), scale, false);
@@ -427,7 +436,8 @@ IslandPoints IslandWorld::Build(Scene& scene) {
     ground.AddComponent<TerrainCollider>(grid);
     auto& surface = ground.AddComponent<ChunkedTerrain>();
     surface.SetChunks(TerrainChunks(
-        grid, terrain, {colours.ground->GetFloat("blendStart", 30), colours.ground->GetFloat("blendEnd", 45)}));
+        grid, terrain,
+        {colours.ground->GetFloat("blendStart", 30), colours.ground->GetFloat("blendEnd", 45)}));
     surface.SetMaterials({colours.ground});
 
     AddSea(scene, terrain, waterLayer, half * 2.6f, colours.water);

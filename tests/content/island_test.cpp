@@ -192,18 +192,22 @@ TEST_F(IslandSceneTest, TreesGrowInTheirRegionsAndLeaveWaterRidgeAndGoalsClear) 
         const Transform& tree = *forest->GetChild(i);
         const Vector2 p{tree.position().x, tree.position().z};
         EXPECT_FALSE(terrain.IsUnderWater(p.x, p.y)) << p.x << ", " << p.y;
-        EXPECT_GT(terrain.DistanceToRiver(p), terrain.RiverSurfaceHalfWidth()) << p.x << ", " << p.y;
+        EXPECT_GT(terrain.DistanceToRiver(p), terrain.RiverSurfaceHalfWidth())
+            << p.x << ", " << p.y;
         EXPECT_GT(Vector2::Distance(p, L.lavaCentre), L.lavaRadius * 3) << p.x << ", " << p.y;
         for (Vector2 spot : spots) {
-            EXPECT_GT(Vector2::Distance(p, spot), 3.0f) << "a tree on the goal at " << spot.x << ", " << spot.y;
+            EXPECT_GT(Vector2::Distance(p, spot), 3.0f)
+                << "a tree on the goal at " << spot.x << ", " << spot.y;
         }
         if (tree.entity().name() != "Pine") continue;
         ++(IsInRegion(terrain, IslandRegion::kPineForest, p) ? pinesInForest : pinesElsewhere);
     }
     const float forestArea = math::kPi * L.forestRadius * L.forestRadius;
     const float islandArea = 4 * L.HalfSize() * L.HalfSize();
-    const float inside = pinesInForest / forestArea, outside = pinesElsewhere / (islandArea - forestArea);
-    EXPECT_GT(inside, outside * 20) << pinesInForest << " pines in the forest, " << pinesElsewhere << " elsewhere";
+    const float inside = pinesInForest / forestArea,
+                outside = pinesElsewhere / (islandArea - forestArea);
+    EXPECT_GT(inside, outside * 20)
+        << pinesInForest << " pines in the forest, " << pinesElsewhere << " elsewhere";
 }
 
 TEST_F(IslandSceneTest, WaterAndLavaAreTaggedSolidSurfacesAtTheirLevels) {

@@ -80,7 +80,8 @@ TEST_F(IslandLookTest, TheLakeShowsNoRiverUnderItsSurface) {
     const float r = L.lakeRadius * 0.45f;
     const Vector2 onRiver = L.lakeCentre + out * r;
     const Vector2 offRiver = L.lakeCentre + (out * 0.8f + side * 0.6f) * r;
-    const Vector3 look{L.lakeCentre.x + out.x * r * 0.9f, L.lakeLevel, L.lakeCentre.y + out.y * r * 0.9f};
+    const Vector3 look{L.lakeCentre.x + out.x * r * 0.9f, L.lakeLevel,
+                       L.lakeCentre.y + out.y * r * 0.9f};
     const gl::CapturedFrame frame = Shot("lake_from_above", look + Vector3{0, 70, -1}, look);
     const Color a = ColourAt(frame, {onRiver.x, L.lakeLevel, onRiver.y});
     const Color b = ColourAt(frame, {offRiver.x, L.lakeLevel, offRiver.y});
@@ -91,14 +92,16 @@ TEST_F(IslandLookTest, TheLakeShowsNoRiverUnderItsSurface) {
 
 // Views of the regions, to look at; only drawn for a look.
 TEST_F(IslandLookTest, ViewsOfTheRegionsForALook) {
-    if (!std::getenv("FROSTPAW_LOOK_DIR")) GTEST_SKIP() << "set FROSTPAW_LOOK_DIR to save the views";
+    if (!std::getenv("FROSTPAW_LOOK_DIR"))
+        GTEST_SKIP() << "set FROSTPAW_LOOK_DIR to save the views";
     const IslandTerrain& terrain = IslandWorld::Terrain();
     const IslandLayout& L = terrain.layout();
     auto ground = [&](Vector2 p) { return terrain.GroundPoint(p.x, p.y); };
     const Vector2 middle = L.forestCentre + Vector2{L.forestRadius * 0.65f, 0};
     Shot("forest_from_above", ground(middle) + Vector3{0, 160, -120}, ground(middle));
     auto at = [&](Vector2 p, float up) { return ground(p) + Vector3{0, up, 0}; };
-    const Vector2 forestEdge = L.forestCentre + Vector2{L.forestRadius * 1.3f, L.forestRadius * 0.6f};
+    const Vector2 forestEdge =
+        L.forestCentre + Vector2{L.forestRadius * 1.3f, L.forestRadius * 0.6f};
     Shot("forest_from_edge", at(forestEdge, 6), at(L.forestCentre, 4));
     const Vector2 lakeWest = L.lakeCentre + Vector2{-L.lakeRadius * 1.1f, 20};
     Shot("lake_to_river", at(lakeWest, 5), at(L.riverPath[1], 0));
