@@ -5,12 +5,15 @@
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/release/bench/bench_island
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "bench/DrawingBench.h"
 #include "content/World.h"
+#include "content/world/IslandWorld.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/platform/InputSystem.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/window/GlfwWindow.h"
@@ -34,6 +37,30 @@ void BM_GameFrame(benchmark::State& state) {
     state.SetLabel(kLevelNames[quality]);
 }
 BENCHMARK(BM_GameFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same in the pine forest, where the most trees stand in view: the animal is carried to the
+// forest's heart along the open way from the valley, facing it.
+void BM_ForestFrame(benchmark::State& state) {
+    static bool carried = false;
+    if (!carried) {
+        const content::IslandLayout& L = content::IslandWorld::Terrain().layout();
+        const Vector2 way = (L.forestCentre - L.valleyCentre).Normalized();
+        const Vector2 at = L.forestCentre - way * 25.0f;
+        Entity* player = scene->FindWithTag("Player");
+        if (player == nullptr) {
+            state.SkipWithError("no player");
+            return;
+        }
+        const Vector3 ground = content::IslandWorld::Terrain().GroundPoint(at.x, at.y);
+        if (auto* body = player->GetComponent<Rigidbody>()) body->SetPosition(ground + Vector3{0, 1, 0});
+        else player->transform().SetPosition(ground + Vector3{0, 1, 0});
+        player->transform().SetEulerAngles({0, std::atan2(way.x, way.y) * math::kRad2Deg, 0});
+        scene->Advance(3);  // the camera catches up
+        carried = true;
+    }
+    BM_GameFrame(state);
+}
+BENCHMARK(BM_ForestFrame)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -57,7 +57,14 @@ Vector2 Highland(float dx, float dz) {
     return Layout().highlandCentre + Vector2{dx, dz};
 }
 Vector2 Forest(float dx, float dz) {
-    return Vector2{-250, -210} + Vector2{dx, dz};
+    return Layout().forestCentre + Vector2{dx, dz};
+}
+// On a bank of the river's stretch that ends at path point `stretch`, `along` of the way down
+// it and `across` units from its middle (either side by sign).
+Vector2 RiverBank(std::size_t stretch, float along, float across) {
+    const Vector2 a = Layout().riverPath[stretch - 1], b = Layout().riverPath[stretch];
+    const Vector2 way = (b - a).Normalized();
+    return a + (b - a) * along + Vector2{way.y, -way.x} * across;
 }
 // Where the companions build them: the first beside the valley, the second at the forest's edge.
 Vector2 Shelter1(float dx, float dz) {
@@ -139,8 +146,9 @@ std::vector<QuestRow> AuthorRows() {
         {"Find the Electricity Book, Potion and Stone by the River",
          true,
          "Electricity can be crafted!",
-         {Item({300, 40}, C::kElectricityBook), Item({330, 70}, C::kElectricityPotion),
-          Item({270, 70}, C::kElectricityStone)}},
+         {Item(RiverBank(2, 0.8f, -20), C::kElectricityBook),
+          Item(RiverBank(3, 0.15f, -24), C::kElectricityPotion),
+          Item(RiverBank(2, 0.55f, 22), C::kElectricityStone)}},
         {"Find the Invincibility Book, Potion and Grass in the Hills",
          true,
          "Invincibility can be crafted!",
@@ -386,6 +394,29 @@ void AuthorQuestChain(QuestController& controller) {
     controller.particleEffectTemplate = GoalMarkerEffect();
 }
 
+namespace {
+
+enum class PickupKind { kMushroom, kBerries, kBonfire, kLog };
+struct PickupSpot {
+    PickupKind kind;
+    Vector2 at;
+};
+
+std::vector<PickupSpot> PickupSpots() {
+    std::vector<PickupSpot> spots;
+    for (Vector2 at : {Forest(-40, 30), Forest(30, -20), Valley(-70, 60), Lake(-95, -40),
+                       Highland(-90, 60), Lava(90, -120)})
+        spots.push_back({PickupKind::kMushroom, at});
+    for (Vector2 at : {Valley(-60, -70), Lake(-100, 10), Forest(70, 40), Highland(-110, 140)})
+        spots.push_back({PickupKind::kBerries, at});
+    for (Vector2 at : {Valley(5, -75), Lake(40, -95), Lava(95, -70), Highland(-60, 80)})
+        spots.push_back({PickupKind::kBonfire, at});
+    for (Vector2 at : {Forest(20, 40), Valley(-90, -40)}) spots.push_back({PickupKind::kLog, at});
+    return spots;
+}
+
+}  // namespace
+
 void PlaceWorldPickups(Scene& scene) {
     const IslandTerrain& terrain = IslandWorld::Terrain();
     Entity& parent = scene.CreateEntity("Pickups");
@@ -395,18 +426,34 @@ void PlaceWorldPickups(Scene& scene) {
         build(e);
         AddMapIcon(e, MapIconKind::kPickup);
     };
-    for (Vector2 at : {Forest(-40, 30), Forest(30, -20), Valley(-70, 60), Lake(-95, -40),
-                       Highland(-90, 60), Lava(90, -120)})
-        place("Mushroom", at, BuildMushroom);
-    for (Vector2 at : {Valley(-60, -70), Lake(-100, 10), Forest(70, 40), Highland(-110, 140)})
-        place("Berries", at, BuildFood);
-    for (Vector2 at : {Valley(5, -75), Lake(40, -95), Lava(95, -70), Highland(-60, 80)})
-        place("Bonfire", at, BuildBonfire);
-    for (Vector2 at : {Forest(20, 40), Valley(-90, -40)}) {
-        Entity& log = scene.CreateEntity("Log", &parent.transform());
-        log.transform().SetPosition(terrain.GroundPoint(at.x, at.y));
-        BuildLog(log, 1);
+    for (const PickupSpot& spot : PickupSpots()) {
+        switch (spot.kind) {
+            case PickupKind::kMushroom:
+                place("Mushroom", spot.at, BuildMushroom);
+                break;
+            case PickupKind::kBerries:
+                place("Berries", spot.at, BuildFood);
+                break;
+            case PickupKind::kBonfire:
+                place("Bonfire", spot.at, BuildBonfire);
+                break;
+            case PickupKind::kLog: {
+                Entity& log = scene.CreateEntity("Log", &parent.transform());
+                log.transform().SetPosition(terrain.GroundPoint(spot.at.x, spot.at.y));
+                BuildLog(log, 1);
+                break;
+            }
+        }
     }
+}
+
+std::vector<Vector2> QuestAndPickupSpots() {
+    std::vector<Vector2> spots;
+    for (const QuestRow& row : QuestChainRows()) {
+        for (const GoalSpot& goal : row.goals) spots.push_back(goal.at);
+    }
+    for (const PickupSpot& spot : PickupSpots()) spots.push_back(spot.at);
+    return spots;
 }
 
 }  // namespace fp::content

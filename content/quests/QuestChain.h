@@ -59,5 +59,7 @@ Template GoalMarkerEffect();
 void AuthorQuestChain(QuestController& controller);
 // Mushrooms, berries, logs and bonfires that lie about the island outside any quest.
 void PlaceWorldPickups(Scene& scene);
+// Where the goals of the chain and the pickups lie, so the trees can leave room for them.
+std::vector<Vector2> QuestAndPickupSpots();
 
 }  // namespace fp::content

@@ -10,6 +10,13 @@ namespace {
 
 // How far the lake's banks stand above its surface at the least.
 constexpr float kBankHeight = 1.2f;
+// The river's banks stand this far above its surface where they meet its edge.
+constexpr float kRiverBankHeight = 0.5f;
+constexpr float kRiverDepth = 3;
+// The river keeps the lake's level this far from the lake's centre, in lake radii: past the
+// corner of the lake's square surface along the river.
+constexpr float kRiverLeavesLake = 1.3f;
+constexpr float kRiverFall = 460;  // units from there to where it is at the sea's level
 
 std::uint32_t Hash(std::int32_t x, std::int32_t z, std::uint64_t seed) {
     std::uint64_t h = seed * 0x9E3779B97F4A7C15ULL;
@@ -83,6 +90,12 @@ float IslandTerrain::DistanceToRiver(Vector2 p) const {
     return best;
 }
 
+float IslandTerrain::RiverLevelAt(Vector2 p) const {
+    const IslandLayout& L = layout_;
+    const float fromLake = Vector2::Distance(p, L.lakeCentre) - L.lakeRadius * kRiverLeavesLake;
+    return math::Lerp(L.lakeLevel, L.seaLevel, math::Clamp01(fromLake / kRiverFall));
+}
+
 float IslandTerrain::Generate(float x, float z) const {
     const IslandLayout& L = layout_;
     Vector2 p{x, z};
@@ -91,6 +104,10 @@ float IslandTerrain::Generate(float x, float z) const {
     // Rolling land that sinks into the sea towards the edge of the island.
     float edge = std::max(std::fabs(x), std::fabs(z)) / half;
     float land = 14 + 22 * Noise(x, z) + 10 * Noise(x * 2.3f + 500, z * 2.3f - 300);
+    // The hills roll higher and closer together than the land around them.
+    const float hills = 1 - Falloff(Vector2::Distance(p, L.hillsCentre), L.hillsRadius * 0.3f,
+                                    L.hillsRadius * 1.5f);
+    land += hills * (8 + 16 * Noise(x * 3.5f + 200, z * 3.5f - 100));
     float height = math::Lerp(land, L.seaLevel - 12, Falloff(edge, 0.72f, 0.97f));
 
     // The highland and the volcanic ridge rise above the rest.
@@ -118,12 +135,25 @@ float IslandTerrain::Generate(float x, float z) const {
     float bankFloor = math::Lerp(L.lakeLevel + kBankHeight, L.lakeLevel - 5, bankRise);
     float bankReach = 1 - Falloff(lakeDistance, L.lakeRadius * 1.7f, L.lakeRadius * 2.2f);
     height = math::Lerp(height, std::max(height, bankFloor), bankReach);
-    float river = 1 - Falloff(DistanceToRiver(p), L.riverWidth * 0.5f, L.riverWidth * 1.6f);
     if (lakeDistance > L.lakeRadius * 0.5f) {
-        // The river bed slopes from the lake's depth down to the sea's.
-        float toSea = math::Clamp01((Vector2::Distance(p, L.lakeCentre) - L.lakeRadius) / 480.0f);
-        float bed = math::Lerp(L.lakeLevel - 3, L.seaLevel - 3, toSea);
-        height = math::Lerp(height, std::min(height, bed), river);
+        // A channel whose bed lies under the middle and whose sides climb out of the water just
+        // inside the surface's edge, so a swimmer can land anywhere along it.
+        const float d = DistanceToRiver(p), w = L.riverWidth, level = RiverLevelAt(p);
+        // The bed stays above the sea's surface while the river does, or the sea, which lies
+        // under the whole island, would show through the river as a second surface; it sinks
+        // under the sea just before the river's surface ends at its mouth.
+        const float depth =
+            math::Clamp(level - L.seaLevel - 0.25f, kRiverMouthDepth + 0.1f, kRiverDepth);
+        const float channel =
+            math::Lerp(level - depth, level + kRiverBankHeight, Falloff(d, w * 0.3f, w * 0.6f));
+        const float carve = 1 - Falloff(d, w * 0.6f, w * 2.2f);
+        height = math::Lerp(height, std::min(height, channel), carve);
+        // Low land beside it rises to a bank, but not inside the lake nor where the river has
+        // come down to the sea, whose surface carries on over low land.
+        const float outsideLake = Falloff(lakeDistance, L.lakeRadius, L.lakeRadius * 1.15f);
+        const float aboveSea = math::Clamp01((level - L.seaLevel - 0.5f) / 1.0f);
+        const float bank = (1 - Falloff(d, w * 1.2f, w * 2.0f)) * outsideLake * aboveSea;
+        height = math::Lerp(height, std::max(height, channel), bank);
     }
     return height;
 }
@@ -149,8 +179,8 @@ bool IslandTerrain::IsUnderWater(float x, float z) const {
     if (ground < layout_.seaLevel) return true;
     Vector2 p{x, z};
     bool nearLake = Vector2::Distance(p, layout_.lakeCentre) < layout_.lakeRadius * 1.1f;
-    bool inRiver = DistanceToRiver(p) < layout_.riverWidth;
-    return (nearLake || inRiver) && ground < layout_.lakeLevel;
+    if (nearLake && ground < layout_.lakeLevel) return true;
+    return DistanceToRiver(p) < layout_.riverWidth && ground < RiverLevelAt(p);
 }
 
 }  // namespace fp::content

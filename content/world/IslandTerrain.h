@@ -26,6 +26,12 @@ struct IslandLayout {
     // The river runs through these points, from the lake towards the sea.
     std::vector<Vector2> riverPath{{110, 60}, {210, 10}, {320, -40}, {470, -60}, {640, -70}};
     float riverWidth = 14;
+    // The pine forest, dense in the middle and thinning out over its edge.
+    Vector2 forestCentre{-250, -210};
+    float forestRadius = 130;
+    // Rolling hills in the north, greener and more open than the forest.
+    Vector2 hillsCentre{40, 440};
+    float hillsRadius = 120;
 
     // The island spans [-HalfSize, HalfSize] on x and z, centred on the world's origin.
     float HalfSize() const { return (resolution - 1) * cellSize * 0.5f; }
@@ -45,6 +51,14 @@ public:
     bool IsUnderWater(float x, float z) const;
     // How far a point is from the river's centre line.
     float DistanceToRiver(Vector2 p) const;
+    // The river's surface near a point: the lake's level until it has left the lake's surface,
+    // then falling evenly to the sea's, so a swimmer follows it down without a step.
+    float RiverLevelAt(Vector2 p) const;
+    // The river's least depth, at its mouth; its own surface ends where it has come down this
+    // close to the sea's, and the sea's carries on.
+    static constexpr float kRiverMouthDepth = 0.45f;
+    // Half the width of the river's surface; its banks climb out of the water inside it.
+    float RiverSurfaceHalfWidth() const { return layout_.riverWidth * 0.7f; }
 
 private:
     float Generate(float x, float z) const;

@@ -23,7 +23,6 @@ struct IslandPoints {
 class IslandWorld {
 public:
     static constexpr std::uint64_t kWorldSeed = 0x46524F5354ULL;
-    static constexpr int kTreeCount = 140;
     static constexpr int kRockCount = 60;
 
     // The terrain is generated once per process and shared by every load of the scene.

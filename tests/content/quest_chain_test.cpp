@@ -7,6 +7,7 @@
 
 #include "content/World.h"
 #include "content/quests/QuestChain.h"
+#include "content/world/IslandRegions.h"
 #include "content/world/IslandWorld.h"
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
@@ -97,6 +98,33 @@ TEST(QuestChainContent, TheChainAsAuthoredGivesWhatTheQuestJumpGrants) {
             << "jump to quest number " << number << ": " << rows[number - 1].title;
         EXPECT_EQ(Preferences::Shared().GetInt(QuestController::kCurrentQuestIndexKey, -1),
                   number - 1);
+    }
+}
+
+// A title that sends the player somewhere ("in the Pine Forest", "by the Lava") has every goal
+// there, and names no place the island does not have.
+TEST(QuestChainContent, EveryGoalLiesInThePlaceItsQuestsTitleNames) {
+    const IslandTerrain& terrain = IslandWorld::Terrain();
+    for (const QuestRow& row : QuestChainRows()) {
+        int named = 0;
+        for (IslandRegion region : kIslandRegions) {
+            const std::string name = RegionName(region);
+            bool namesIt = false;
+            for (const char* before : {" in the ", " at the ", " by the "})
+                namesIt = namesIt || row.title.find(before + name) != std::string::npos;
+            if (!namesIt) continue;
+            ++named;
+            for (const GoalSpot& goal : row.goals) {
+                EXPECT_TRUE(IsInRegion(terrain, region, goal.at))
+                    << row.title << ": a goal at " << goal.at.x << ", " << goal.at.y;
+            }
+        }
+        bool sendsSomewhere = false;
+        for (const char* before : {" in the ", " at the ", " by the "})
+            sendsSomewhere = sendsSomewhere || row.title.find(before) != std::string::npos;
+        if (sendsSomewhere) {
+            EXPECT_EQ(named, 1) << row.title;
+        }
     }
 }
 
