@@ -197,7 +197,10 @@ void main() {
     vec3 d = normalize(vDirection);
     vec3 rgb = d.y >= 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uGround, sqrt(-d.y));
     float s = dot(d, uSunDir);
-    rgb += uSunColor * (smoothstep(uSunSize - 0.0015, uSunSize, s) + 0.25 * pow(max(s, 0.0), 12.0));
+    // s^12 by squaring: the rasterizer's pow is a log and an exp per pixel.
+    float s2 = max(s, 0.0) * max(s, 0.0);
+    float s4 = s2 * s2;
+    rgb += uSunColor * (smoothstep(uSunSize - 0.0015, uSunSize, s) + 0.25 * s4 * s4 * s4);
     fragColor = vec4(rgb, 1.0);
 }
 )";

@@ -49,6 +49,20 @@ Light* FindSun(Scene& scene) {
 
 bool InMask(unsigned mask, const Entity& entity) { return (mask >> entity.layer()) & 1u; }
 
+// How far below a body the ground its shadow falls on may lie.
+constexpr float kShadowDrop = 5;
+
+// Where a caster's shadow can fall: its box drawn out away from the sun down to kShadowDrop
+// under it, but no longer than `longest`.
+Bounds ShadowSweep(const Bounds& caster, Vector3 towardsSun, float longest) {
+    const float drop = caster.extents.y * 2 + kShadowDrop;
+    const float length = std::min(longest, drop / std::max(towardsSun.y, 0.02f));
+    Bounds swept = caster;
+    swept.Encapsulate(caster.center - towardsSun * length);
+    swept.Expand(caster.extents * 2);
+    return swept;
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
@@ -63,6 +77,7 @@ void WorldRenderer::Draw(Scene& scene, int screenWidth, int screenHeight, Render
     time_ = static_cast<float>(scene.time().time());
     // One walk of the scene per frame; drawing changes no entity.
     renderers_ = scene.FindObjectsOfType<Renderer>();
+    bodies_.BeginFrame();
     for (Renderer* renderer : renderers_) renderer->MarkVisible(false);
     const std::vector<Camera*> cameras = Camera::AllEnabled(scene);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -199,6 +214,8 @@ void WorldRenderer::DrawShadowMap(const Camera& reference, Lighting& lighting,
         lighting.shadows == ShadowFilter::kSoft ? kSoftShadowResolution : kHardShadowResolution;
     sunShadows_.Aim(resolution, lighting.towardsSun, centre, radius);
     const Bounds reach = sunShadows_.reach();
+    // A body moves every frame, so it is drawn every frame: only where its shadow can be seen.
+    const Frustum view(reference.projectionMatrix() * reference.worldToCameraMatrix());
     std::vector<SunShadows::Caster> casters;
     auto addCaster = [&](Renderer& owner, const Matrix4x4& pose, const std::shared_ptr<Mesh>& mesh,
                          const Matrix4x4& model, const Bounds& bounds, bool animated) {
@@ -218,6 +235,9 @@ void WorldRenderer::DrawShadowMap(const Camera& reference, Lighting& lighting,
                 addCaster(*renderer, pose, filter->mesh, pose, bounds, false);
             }
         } else if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
+            if (!view.Intersects(ShadowSweep(bounds, lighting.towardsSun, reach.extents.x))) {
+                continue;
+            }
             for (const auto& part : body->parts()) {
                 if (part.bone) {
                     addCaster(*body, pose, part.mesh, part.bone->localToWorldMatrix(), bounds,
@@ -336,12 +356,7 @@ void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjectio
         }
         const float distance = Vector3::Distance(bounds.center, eye);
         if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
-            for (const auto& part : body->parts()) {
-                if (part.bone) {
-                    add(*body, meshes_.Get(part.mesh), part.bone->localToWorldMatrix(), distance,
-                        bounds);
-                }
-            }
+            add(*body, bodies_.Merge(*body), Matrix4x4::Identity(), distance, bounds);
         } else if (auto* filter = renderer->GetComponent<MeshFilter>()) {
             add(*renderer, meshes_.Get(filter->mesh), renderer->transform().localToWorldMatrix(),
                 distance, bounds);

@@ -6,7 +6,8 @@
 // pass (a tattoo) blends over the body. Lighting: ambient, the sun (following the sky clock when
 // the scene has one, with dawn, day and night colours), up to four point or spot lights as point
 // lights, fog, and the sun's shadow map when the quality settings allow it. Runs of the same
-// mesh and material (props placed many times) are one instanced draw each.
+// mesh and material (props placed many times) are one instanced draw each, and each animated
+// body is one mesh.
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/gl/BillboardBatch.h"
+#include "engine/render/gl/BodyMeshes.h"
 #include "engine/render/gl/InstanceBuffer.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/SunShadows.h"
@@ -110,6 +112,7 @@ private:
     SunShadows sunShadows_;
     BillboardBatch batch_;
     InstanceBuffer instances_;
+    BodyMeshes bodies_;
     std::vector<Renderer*> renderers_;  // this frame's
     float time_ = 0;
     Vector3 cameraPosition_;
