@@ -277,8 +277,13 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     glDepthMask(GL_TRUE);
     const Color bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(camera.clear == CameraClear::kDepthOnly ? GL_DEPTH_BUFFER_BIT
-                                                   : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky is drawn wherever nothing opaque is, so every pixel gets its colour without the
+    // rasterizer filling the screen once more first.
+    const bool skyFills = camera.clear == CameraClear::kSky &&
+                          RenderSettings::Of(scene).skyMaterial != nullptr && sky_.valid();
+    glClear(camera.clear == CameraClear::kDepthOnly || skyFills
+                ? GL_DEPTH_BUFFER_BIT
+                : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     viewProjection_ = viewProjection;
@@ -298,9 +303,7 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     glDisable(GL_BLEND);
     DrawItems(opaque, lighting, stats);
     // The sky only where nothing opaque was drawn, instead of under all of it.
-    if (camera.clear == CameraClear::kSky && RenderSettings::Of(scene).skyMaterial) {
-        DrawSky(scene, viewProjection, cameraPosition_, lighting);
-    }
+    if (skyFills) DrawSky(viewProjection, cameraPosition_, lighting);
     DrawItems(transparent, lighting, stats);
     DrawEffects(scene, camera, viewProjection, stats);
     glDepthMask(GL_TRUE);
@@ -364,9 +367,8 @@ void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjectio
     }
 }
 
-void WorldRenderer::DrawSky(Scene& /*scene*/, const Matrix4x4& viewProjection,
-                            Vector3 cameraPosition, const Lighting& lighting) {
-    if (!sky_.valid()) return;
+void WorldRenderer::DrawSky(const Matrix4x4& viewProjection, Vector3 cameraPosition,
+                            const Lighting& lighting) {
     // At the far plane, where the cleared depth still is.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -425,15 +427,23 @@ void WorldRenderer::ApplyMaterial(ShaderProgram& program, const Material& materi
     glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("highTexture")));
 }
 
-bool WorldRenderer::Shadowed(const DrawItem& item, const Lighting& lighting) {
-    return lighting.shadows != ShadowFilter::kNone && item.inShadowVolume &&
-           item.renderer->receiveShadows && item.material->shader != ShaderKind::kUnlit;
+ShadowFilter WorldRenderer::ShadowsOf(const DrawItem& item, const Lighting& lighting) {
+    if (lighting.shadows == ShadowFilter::kNone || !item.inShadowVolume ||
+        !item.renderer->receiveShadows || item.material->shader == ShaderKind::kUnlit) {
+        return ShadowFilter::kNone;
+    }
+    // Farther off a soft edge is narrower than a pixel or two, and the soft filter's four taps
+    // are most of what a shadowed pixel costs the rasterizer.
+    if (lighting.shadows == ShadowFilter::kSoft && item.distance > kSoftShadowReach) {
+        return ShadowFilter::kHard;
+    }
+    return lighting.shadows;
 }
 
 SurfaceVariant WorldRenderer::VariantOf(const DrawItem& item, const Lighting& lighting) {
     SurfaceVariant variant;
     variant.kind = item.material->shader;
-    variant.shadows = Shadowed(item, lighting) ? lighting.shadows : ShadowFilter::kNone;
+    variant.shadows = ShadowsOf(item, lighting);
     variant.cutout = item.material->blendMode == BlendMode::kCutout;
     variant.fog = lighting.fog;
     variant.pointLights = !lighting.pointPositions.empty();
@@ -442,7 +452,7 @@ SurfaceVariant WorldRenderer::VariantOf(const DrawItem& item, const Lighting& li
 
 bool WorldRenderer::SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting) {
     return a.mesh == b.mesh && a.material == b.material &&
-           Shadowed(a, lighting) == Shadowed(b, lighting);
+           ShadowsOf(a, lighting) == ShadowsOf(b, lighting);
 }
 
 void WorldRenderer::SortOpaque(std::vector<DrawItem>& items, const Lighting& lighting) {
@@ -452,12 +462,12 @@ void WorldRenderer::SortOpaque(std::vector<DrawItem>& items, const Lighting& lig
     });
     // Then each run of one mesh and material gathers behind its nearest member: fewer, larger
     // draws, still roughly near first. Opaque results do not depend on the order.
-    std::map<std::tuple<int, const GpuMesh*, const Material*, bool>, int> firstOfRun;
+    std::map<std::tuple<int, const GpuMesh*, const Material*, ShadowFilter>, int> firstOfRun;
     std::vector<std::pair<int, int>> keys;  // pass, rank of the run
     keys.reserve(items.size());
     for (const DrawItem& item : items) {
         const auto key =
-            std::make_tuple(item.pass, item.mesh, item.material, Shadowed(item, lighting));
+            std::make_tuple(item.pass, item.mesh, item.material, ShadowsOf(item, lighting));
         const int rank = firstOfRun.emplace(key, static_cast<int>(firstOfRun.size())).first->second;
         keys.emplace_back(item.pass, rank);
     }

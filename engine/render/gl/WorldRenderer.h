@@ -53,6 +53,8 @@ public:
     static constexpr int kHardShadowResolution = 1024;
     // Soft shadows take four filtered taps of the finer map; a coarser map loses thin casters.
     static constexpr int kSoftShadowResolution = 2048;
+    // Items farther from the eye take soft shadows through the hard filter.
+    static constexpr float kSoftShadowReach = 20;
 
 private:
     struct Lighting {
@@ -86,12 +88,11 @@ private:
     void Collect(const Camera& camera, const Matrix4x4& viewProjection,
                  const Lighting& lighting, std::vector<DrawItem>& opaque,
                  std::vector<DrawItem>& transparent, RenderStats& stats);
-    void DrawSky(Scene& scene, const Matrix4x4& viewProjection, Vector3 cameraPosition,
-                 const Lighting& lighting);
+    void DrawSky(const Matrix4x4& viewProjection, Vector3 cameraPosition, const Lighting& lighting);
     void DrawItems(const std::vector<DrawItem>& items, const Lighting& lighting,
                    RenderStats& stats);
-    // Whether the item takes the sun's shadow, which picks its program.
-    static bool Shadowed(const DrawItem& item, const Lighting& lighting);
+    // How the item takes the sun's shadow, which picks its program.
+    static ShadowFilter ShadowsOf(const DrawItem& item, const Lighting& lighting);
     static SurfaceVariant VariantOf(const DrawItem& item, const Lighting& lighting);
     // Same mesh, material and program: drawn in one instanced call.
     static bool SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting);

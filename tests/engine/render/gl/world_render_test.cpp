@@ -391,5 +391,23 @@ TEST_F(WorldRender, HeavyCloudDarkensTheDaySky) {
     EXPECT_GT(storm, 0.1f) << "dark, not black";
 }
 
+// The sky alone gives the background its colour: where a box stood the frame before, the sky
+// shows, never the box.
+TEST_F(WorldRender, TheSkyLeavesNothingOfTheLastFrame) {
+    Scene scene;
+    Camera& camera = AddCamera(scene, {0, 0, -4}, {0, 0, 0});
+    camera.clear = CameraClear::kSky;
+    RenderSettings::Of(scene).skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);
+    MeshRenderer& box =
+        AddMesh(scene, Mesh::Box({2, 2, 2}), MakeMaterial(Color::Red(), ShaderKind::kUnlit));
+    ASSERT_EQ(Draw(scene).At(kCx, kCy), (Rgba8{255, 0, 0, 255}));
+    box.SetEnabled(false);
+    const CapturedFrame after = Draw(scene);
+    int red = 0;
+    for (const Rgba8& p : after.pixels) red += p.r > 200 && p.g < 60 && p.b < 60;
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(after.At(kCx, kCy).b, 100) << "the sky's blue where the box was";
+}
+
 }  // namespace
 }  // namespace fp::gl
