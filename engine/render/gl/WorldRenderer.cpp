@@ -327,8 +327,8 @@ void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjectio
         const auto& passes = renderer.sharedMaterials();
         for (std::size_t i = 0; i < passes.size(); ++i) {
             if (!passes[i]) continue;
-            DrawItem item{mesh,     model, passes[i].get(), &renderer, static_cast<int>(i),
-                          distance, inShadowVolume};
+            DrawItem item{mesh,     model,          passes[i].get(),  &renderer,
+                          static_cast<int>(i), distance, inShadowVolume, bounds.Max().y};
             (passes[i]->IsTransparent() ? transparent : opaque).push_back(item);
         }
         renderer.MarkVisible(true);
@@ -440,6 +440,11 @@ ShadowFilter WorldRenderer::ShadowsOf(const DrawItem& item, const Lighting& ligh
     return lighting.shadows;
 }
 
+bool WorldRenderer::ReachesHighTexture(const DrawItem& item) {
+    return item.material->shader == ShaderKind::kTerrain &&
+           item.top >= item.material->GetFloat("blendStart", 1e6f);
+}
+
 SurfaceVariant WorldRenderer::VariantOf(const DrawItem& item, const Lighting& lighting) {
     SurfaceVariant variant;
     variant.kind = item.material->shader;
@@ -447,12 +452,14 @@ SurfaceVariant WorldRenderer::VariantOf(const DrawItem& item, const Lighting& li
     variant.cutout = item.material->blendMode == BlendMode::kCutout;
     variant.fog = lighting.fog;
     variant.pointLights = !lighting.pointPositions.empty();
+    variant.highTexture = ReachesHighTexture(item);
     return variant;
 }
 
 bool WorldRenderer::SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting) {
     return a.mesh == b.mesh && a.material == b.material &&
-           ShadowsOf(a, lighting) == ShadowsOf(b, lighting);
+           ShadowsOf(a, lighting) == ShadowsOf(b, lighting) &&
+           ReachesHighTexture(a) == ReachesHighTexture(b);
 }
 
 void WorldRenderer::SortOpaque(std::vector<DrawItem>& items, const Lighting& lighting) {

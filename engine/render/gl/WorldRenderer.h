@@ -80,6 +80,7 @@ private:
         // Within the shadow map's volume; outside it no shadow can fall, so the item takes the
         // cheaper unshadowed program.
         bool inShadowVolume = false;
+        float top = 0;  // the highest point of its world bounds
     };
 
     Lighting GatherLighting(Scene& scene, const Camera* reference);
@@ -93,6 +94,8 @@ private:
                    RenderStats& stats);
     // How the item takes the sun's shadow, which picks its program.
     static ShadowFilter ShadowsOf(const DrawItem& item, const Lighting& lighting);
+    // Whether terrain reaches the height where its high texture blends in.
+    static bool ReachesHighTexture(const DrawItem& item);
     static SurfaceVariant VariantOf(const DrawItem& item, const Lighting& lighting);
     // Same mesh, material and program: drawn in one instanced call.
     static bool SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting);
