@@ -302,6 +302,9 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawItems(opaque, lighting, stats);
+    // A software rasterizer starts on what was issued only at a flush: it draws the opaque pass
+    // while the sky, the transparent things and the interface are issued.
+    glFlush();
     // The sky only where nothing opaque was drawn, instead of under all of it.
     if (skyFills) DrawSky(viewProjection, cameraPosition_, lighting);
     DrawItems(transparent, lighting, stats);
