@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSimulation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -585,8 +586,9 @@ void WorldRenderer::DrawEffects(Scene& scene, const Camera& camera, const Matrix
         glBindTexture(GL_TEXTURE_2D, textures_.Get(textured ? material->mainTexture : nullptr));
     };
 
-    for (ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
-        if (!system->enabled() || system->particleCount() == 0) continue;
+    const auto* simulation = scene.GetSystem<ParticleSimulation>();
+    for (ParticleSystem* system : simulation ? simulation->Live() : std::vector<ParticleSystem*>{}) {
+        if (system->particleCount() == 0) continue;
         if (!InMask(camera.cullingMask, system->entity())) continue;
         // Far particles first so soft edges blend over nearer ones correctly enough.
         std::vector<std::pair<float, const Particle*>> order;
