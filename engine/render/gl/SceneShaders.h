@@ -4,7 +4,8 @@ namespace fp::gl::shaders {
 
 // Surface programs are built per variant (SurfacePrograms): the sources are preceded by
 // "#version 300 es" and defines of KIND (kSurface* below), SHADOW (0 none, 1 hard, 2 soft),
-// CUTOUT, FOG (0 off, 1 linear, 2 exponential, 3 exponential squared) and POINT_LIGHTS, so the
+// CUTOUT, FOG (0 off, 1 linear, 2 exponential, 3 exponential squared), POINT_LIGHTS and
+// HIGH_TEXTURE (terrain that reaches the height where its high texture blends in), so the
 // rasterizer runs only the code its variant needs. A discard anywhere in a program keeps the
 // depth test late, so only cutout variants have one.
 inline constexpr int kSurfaceLit = 0, kSurfaceUnlit = 1, kSurfaceWater = 2, kSurfaceTerrain = 3;
@@ -111,7 +112,7 @@ float SunVisibility(vec3 n) {
 
 void main() {
     vec4 texel = texture(uMainTex, vUv);
-#if KIND == 3
+#if KIND == 3 && HIGH_TEXTURE
     float t = smoothstep(uTerrainBlend.x, uTerrainBlend.y, vWorld.y);
     texel = mix(texel, texture(uHighTex, vUv), t);
 #endif
@@ -197,7 +198,10 @@ void main() {
     vec3 d = normalize(vDirection);
     vec3 rgb = d.y >= 0.0 ? mix(uHorizon, uTop, sqrt(d.y)) : mix(uHorizon, uGround, sqrt(-d.y));
     float s = dot(d, uSunDir);
-    rgb += uSunColor * (smoothstep(uSunSize - 0.0015, uSunSize, s) + 0.25 * pow(max(s, 0.0), 12.0));
+    // s^12 by squaring: the rasterizer's pow is a log and an exp per pixel.
+    float s2 = max(s, 0.0) * max(s, 0.0);
+    float s4 = s2 * s2;
+    rgb += uSunColor * (smoothstep(uSunSize - 0.0015, uSunSize, s) + 0.25 * s4 * s4 * s4);
     fragColor = vec4(rgb, 1.0);
 }
 )";

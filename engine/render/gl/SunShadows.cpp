@@ -74,12 +74,12 @@ SunShadows::Result SunShadows::Draw(const std::vector<Caster>& casters, ShaderPr
     if (liveStale_ || liveMap_.resolution() != side) {
         liveMap_.CopyFrom(settledMap_, 0, 0, side, side);
     } else {
-        liveMap_.CopyFrom(settledMap_, liveDirty_.x0, liveDirty_.y0, liveDirty_.x1, liveDirty_.y1);
+        for (const TexelRect& r : liveDirty_) liveMap_.CopyFrom(settledMap_, r.x0, r.y0, r.x1, r.y1);
     }
     liveStale_ = false;
-    liveDirty_ = Footprint(moving);
+    liveDirty_ = Covered(moving);
     liveMap_.Begin(side, lightViewProjection_, false);
-    const Result live = DrawCasters(moving, depth, instances);
+    const Result live = DrawBatched(moving, depth);
     liveMap_.End();
     result.drawCalls += live.drawCalls;
     result.triangles += live.triangles;
@@ -100,16 +100,14 @@ bool SunShadows::SameSettled(const std::vector<const Caster*>& settled) const {
     return true;
 }
 
-SunShadows::TexelRect SunShadows::Footprint(const std::vector<const Caster*>& casters) const {
+SunShadows::TexelRect SunShadows::Footprint(const Caster& caster) const {
     float lo[2] = {1, 1}, hi[2] = {-1, -1};
-    for (const Caster* caster : casters) {
-        const Vector3 a = caster->bounds.Min(), b = caster->bounds.Max();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vector3 p{corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z};
-            const Vector3 clip = lightViewProjection_.MultiplyPoint(p);
-            lo[0] = std::min(lo[0], clip.x), hi[0] = std::max(hi[0], clip.x);
-            lo[1] = std::min(lo[1], clip.y), hi[1] = std::max(hi[1], clip.y);
-        }
+    const Vector3 a = caster.bounds.Min(), b = caster.bounds.Max();
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p{corner & 1 ? b.x : a.x, corner & 2 ? b.y : a.y, corner & 4 ? b.z : a.z};
+        const Vector3 clip = lightViewProjection_.MultiplyPoint(p);
+        lo[0] = std::min(lo[0], clip.x), hi[0] = std::max(hi[0], clip.x);
+        lo[1] = std::min(lo[1], clip.y), hi[1] = std::max(hi[1], clip.y);
     }
     // A few texels of slack for the rasterizer's rounding.
     const auto texel = [&](float ndc, int pad) {
@@ -117,6 +115,55 @@ SunShadows::TexelRect SunShadows::Footprint(const std::vector<const Caster*>& ca
         return std::clamp(t, 0, resolution_);
     };
     return {texel(lo[0], -2), texel(lo[1], -2), texel(hi[0], 3), texel(hi[1], 3)};
+}
+
+std::vector<SunShadows::TexelRect> SunShadows::Covered(
+    const std::vector<const Caster*>& casters) const {
+    // Bodies scattered over the map would make one bounding rect of nearly all of it.
+    const int tiles = (resolution_ + kTileTexels - 1) / kTileTexels;
+    std::vector<bool> touched(static_cast<std::size_t>(tiles * tiles), false);
+    const Caster* last = nullptr;
+    for (const Caster* caster : casters) {
+        // The parts of one body share its bounds.
+        if (last != nullptr && caster->owner == last->owner &&
+            std::memcmp(&caster->bounds, &last->bounds, sizeof(Bounds)) == 0) {
+            continue;
+        }
+        last = caster;
+        const TexelRect r = Footprint(*caster);
+        if (r.empty()) continue;
+        for (int ty = r.y0 / kTileTexels; ty <= (r.y1 - 1) / kTileTexels; ++ty) {
+            for (int tx = r.x0 / kTileTexels; tx <= (r.x1 - 1) / kTileTexels; ++tx) {
+                touched[static_cast<std::size_t>(ty * tiles + tx)] = true;
+            }
+        }
+    }
+    std::vector<TexelRect> rects;
+    for (int ty = 0; ty < tiles; ++ty) {
+        for (int tx = 0; tx < tiles;) {
+            if (!touched[static_cast<std::size_t>(ty * tiles + tx)]) {
+                ++tx;
+                continue;
+            }
+            const int first = tx;
+            while (tx < tiles && touched[static_cast<std::size_t>(ty * tiles + tx)]) ++tx;
+            rects.push_back({first * kTileTexels, ty * kTileTexels,
+                             std::min(tx * kTileTexels, resolution_),
+                             std::min((ty + 1) * kTileTexels, resolution_)});
+        }
+    }
+    return rects;
+}
+
+SunShadows::Result SunShadows::DrawBatched(const std::vector<const Caster*>& casters,
+                                           ShaderProgram& depth) {
+    Result result;
+    depth.Use();
+    depth.Set("uViewProj", lightViewProjection_);
+    for (const Caster* caster : casters) moving_.Add(*caster->mesh, caster->model);
+    result.triangles = moving_.Draw();
+    result.drawCalls = result.triangles > 0 ? 1 : 0;
+    return result;
 }
 
 SunShadows::Result SunShadows::DrawCasters(std::vector<const Caster*> casters, ShaderProgram& depth,

@@ -1,8 +1,9 @@
 #pragma once
 // The sun's shadow map kept from frame to frame. Casters that stay put are drawn into a cached
 // map only when one of them, the sun or the covered volume changes; the casters that move
-// (animated bodies, props moved since the last frame) are drawn each frame over a copy of it,
-// so a still scene costs the rasterizer nothing and the map is ready to sample at once.
+// (animated bodies, props moved since the last frame) are drawn each frame, as one draw, over a
+// copy of it restored only in the tiles they covered the frame before, so a still scene costs
+// the rasterizer nothing and the map is ready to sample at once.
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/math/Bounds.h"
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Vector3.h"
+#include "engine/render/gl/CasterBatch.h"
 #include "engine/render/gl/ShadowMap.h"
 
 namespace fp {
@@ -58,6 +60,8 @@ public:
     static constexpr float kSunTurnDegrees = 0.25f;
     // The map covers this much more than asked, so small camera moves keep it.
     static constexpr float kMargin = 1.15f;
+    // Side in texels of the tiles the live map is restored by.
+    static constexpr int kTileTexels = 64;
 
 private:
     struct Settled {
@@ -71,16 +75,19 @@ private:
     };
 
     bool SameSettled(const std::vector<const Caster*>& settled) const;
-    TexelRect Footprint(const std::vector<const Caster*>& casters) const;
+    TexelRect Footprint(const Caster& caster) const;
+    // Rows of the tiles the casters' footprints touch, each run of touching tiles one rect.
+    std::vector<TexelRect> Covered(const std::vector<const Caster*>& casters) const;
     Result DrawCasters(std::vector<const Caster*> casters, ShaderProgram& depth,
                        InstanceBuffer& instances);
+    Result DrawBatched(const std::vector<const Caster*>& casters, ShaderProgram& depth);
 
     ShadowMap settledMap_;
     ShadowMap liveMap_;  // the settled map with this frame's moving casters over it
     bool liveUsed_ = false;
     bool volumeChanged_ = true;
     bool liveStale_ = true;  // the whole live map differs from the settled one
-    TexelRect liveDirty_;    // where moving casters were drawn into the live map
+    std::vector<TexelRect> liveDirty_;  // where moving casters were drawn into the live map
     int resolution_ = 0;
     Vector3 towardsSun_;
     Vector3 centre_;
@@ -88,6 +95,7 @@ private:
     Matrix4x4 lightViewProjection_;
     std::vector<Settled> settled_;
     std::unordered_map<const void*, Matrix4x4> lastPoses_;
+    CasterBatch moving_;
 };
 
 }  // namespace fp::gl

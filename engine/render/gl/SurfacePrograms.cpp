@@ -22,12 +22,13 @@ SurfaceVariant SurfacePrograms::Normalized(SurfaceVariant variant) {
         variant.shadows = ShadowFilter::kNone;
         variant.pointLights = false;
     }
+    if (variant.kind != ShaderKind::kTerrain) variant.highTexture = false;
     return variant;
 }
 
 int SurfacePrograms::Key(const SurfaceVariant& v) {
-    return (((SurfaceKind(v.kind) * 3 + static_cast<int>(v.shadows)) * 2 + (v.cutout ? 1 : 0)) * 4 +
-            static_cast<int>(v.fog)) * 2 + (v.pointLights ? 1 : 0);
+    return ((((SurfaceKind(v.kind) * 3 + static_cast<int>(v.shadows)) * 2 + (v.cutout ? 1 : 0)) * 4 +
+             static_cast<int>(v.fog)) * 2 + (v.pointLights ? 1 : 0)) * 2 + (v.highTexture ? 1 : 0);
 }
 
 std::string SurfacePrograms::Defines(const SurfaceVariant& variant) {
@@ -35,7 +36,8 @@ std::string SurfacePrograms::Defines(const SurfaceVariant& variant) {
     return "#define KIND " + std::to_string(SurfaceKind(v.kind)) + "\n#define SHADOW " +
            std::to_string(static_cast<int>(v.shadows)) + "\n#define CUTOUT " +
            (v.cutout ? "1" : "0") + "\n#define FOG " + std::to_string(static_cast<int>(v.fog)) +
-           "\n#define POINT_LIGHTS " + (v.pointLights ? "1" : "0") + "\n";
+           "\n#define POINT_LIGHTS " + (v.pointLights ? "1" : "0") + "\n#define HIGH_TEXTURE " +
+           (v.highTexture ? "1" : "0") + "\n";
 }
 
 ShaderProgram* SurfacePrograms::For(const SurfaceVariant& variant) {

@@ -1,6 +1,6 @@
 #pragma once
 // One surface program per variant: the surface kind, the shadow filter, cutout or not, the fog
-// mode and whether point lights shine. The rasterizer runs every branch of a program for every
+// mode, whether point lights shine and whether terrain reaches its high texture. The rasterizer runs every branch of a program for every
 // fragment, so each variant carries only its own code. A variant is compiled the first time it
 // is asked for and kept.
 #include <map>
@@ -21,12 +21,14 @@ struct SurfaceVariant {
     bool cutout = false;
     SurfaceFog fog = SurfaceFog::kOff;
     bool pointLights = false;
+    // Terrain wholly below where its high texture starts need not sample it.
+    bool highTexture = true;
 };
 
 class SurfacePrograms {
 public:
     // Null when the variant does not build (the reason is in the log). Unlit kinds ignore
-    // shadows and point lights.
+    // shadows and point lights; all but terrain ignore the high texture.
     ShaderProgram* For(const SurfaceVariant& variant);
     // The defines a variant's sources start with, after the version line.
     static std::string Defines(const SurfaceVariant& variant);

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSimulation.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -49,6 +50,20 @@ Light* FindSun(Scene& scene) {
 
 bool InMask(unsigned mask, const Entity& entity) { return (mask >> entity.layer()) & 1u; }
 
+// How far below a body the ground its shadow falls on may lie.
+constexpr float kShadowDrop = 5;
+
+// Where a caster's shadow can fall: its box drawn out away from the sun down to kShadowDrop
+// under it, but no longer than `longest`.
+Bounds ShadowSweep(const Bounds& caster, Vector3 towardsSun, float longest) {
+    const float drop = caster.extents.y * 2 + kShadowDrop;
+    const float length = std::min(longest, drop / std::max(towardsSun.y, 0.02f));
+    Bounds swept = caster;
+    swept.Encapsulate(caster.center - towardsSun * length);
+    swept.Expand(caster.extents * 2);
+    return swept;
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(MeshCache& meshes, TextureCache& textures)
@@ -63,6 +78,7 @@ void WorldRenderer::Draw(Scene& scene, int screenWidth, int screenHeight, Render
     time_ = static_cast<float>(scene.time().time());
     // One walk of the scene per frame; drawing changes no entity.
     renderers_ = scene.FindObjectsOfType<Renderer>();
+    bodies_.BeginFrame();
     for (Renderer* renderer : renderers_) renderer->MarkVisible(false);
     const std::vector<Camera*> cameras = Camera::AllEnabled(scene);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -199,6 +215,8 @@ void WorldRenderer::DrawShadowMap(const Camera& reference, Lighting& lighting,
         lighting.shadows == ShadowFilter::kSoft ? kSoftShadowResolution : kHardShadowResolution;
     sunShadows_.Aim(resolution, lighting.towardsSun, centre, radius);
     const Bounds reach = sunShadows_.reach();
+    // A body moves every frame, so it is drawn every frame: only where its shadow can be seen.
+    const Frustum view(reference.projectionMatrix() * reference.worldToCameraMatrix());
     std::vector<SunShadows::Caster> casters;
     auto addCaster = [&](Renderer& owner, const Matrix4x4& pose, const std::shared_ptr<Mesh>& mesh,
                          const Matrix4x4& model, const Bounds& bounds, bool animated) {
@@ -218,6 +236,9 @@ void WorldRenderer::DrawShadowMap(const Camera& reference, Lighting& lighting,
                 addCaster(*renderer, pose, filter->mesh, pose, bounds, false);
             }
         } else if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
+            if (!view.Intersects(ShadowSweep(bounds, lighting.towardsSun, reach.extents.x))) {
+                continue;
+            }
             for (const auto& part : body->parts()) {
                 if (part.bone) {
                     addCaster(*body, pose, part.mesh, part.bone->localToWorldMatrix(), bounds,
@@ -257,8 +278,13 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     glDepthMask(GL_TRUE);
     const Color bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, 1);
-    glClear(camera.clear == CameraClear::kDepthOnly ? GL_DEPTH_BUFFER_BIT
-                                                   : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky is drawn wherever nothing opaque is, so every pixel gets its colour without the
+    // rasterizer filling the screen once more first.
+    const bool skyFills = camera.clear == CameraClear::kSky &&
+                          RenderSettings::Of(scene).skyMaterial != nullptr && sky_.valid();
+    glClear(camera.clear == CameraClear::kDepthOnly || skyFills
+                ? GL_DEPTH_BUFFER_BIT
+                : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Matrix4x4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
     viewProjection_ = viewProjection;
@@ -277,10 +303,11 @@ void WorldRenderer::DrawCamera(Scene& scene, Camera& camera, const Lighting& lig
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawItems(opaque, lighting, stats);
+    // A software rasterizer starts on what was issued only at a flush: it draws the opaque pass
+    // while the sky, the transparent things and the interface are issued.
+    glFlush();
     // The sky only where nothing opaque was drawn, instead of under all of it.
-    if (camera.clear == CameraClear::kSky && RenderSettings::Of(scene).skyMaterial) {
-        DrawSky(scene, viewProjection, cameraPosition_, lighting);
-    }
+    if (skyFills) DrawSky(viewProjection, cameraPosition_, lighting);
     DrawItems(transparent, lighting, stats);
     DrawEffects(scene, camera, viewProjection, stats);
     glDepthMask(GL_TRUE);
@@ -304,8 +331,8 @@ void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjectio
         const auto& passes = renderer.sharedMaterials();
         for (std::size_t i = 0; i < passes.size(); ++i) {
             if (!passes[i]) continue;
-            DrawItem item{mesh,     model, passes[i].get(), &renderer, static_cast<int>(i),
-                          distance, inShadowVolume};
+            DrawItem item{mesh,     model,          passes[i].get(),  &renderer,
+                          static_cast<int>(i), distance, inShadowVolume, bounds.Max().y};
             (passes[i]->IsTransparent() ? transparent : opaque).push_back(item);
         }
         renderer.MarkVisible(true);
@@ -336,12 +363,7 @@ void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjectio
         }
         const float distance = Vector3::Distance(bounds.center, eye);
         if (auto* body = dynamic_cast<SkinnedBodyRenderer*>(renderer)) {
-            for (const auto& part : body->parts()) {
-                if (part.bone) {
-                    add(*body, meshes_.Get(part.mesh), part.bone->localToWorldMatrix(), distance,
-                        bounds);
-                }
-            }
+            add(*body, bodies_.Merge(*body), Matrix4x4::Identity(), distance, bounds);
         } else if (auto* filter = renderer->GetComponent<MeshFilter>()) {
             add(*renderer, meshes_.Get(filter->mesh), renderer->transform().localToWorldMatrix(),
                 distance, bounds);
@@ -349,9 +371,8 @@ void WorldRenderer::Collect(const Camera& camera, const Matrix4x4& viewProjectio
     }
 }
 
-void WorldRenderer::DrawSky(Scene& /*scene*/, const Matrix4x4& viewProjection,
-                            Vector3 cameraPosition, const Lighting& lighting) {
-    if (!sky_.valid()) return;
+void WorldRenderer::DrawSky(const Matrix4x4& viewProjection, Vector3 cameraPosition,
+                            const Lighting& lighting) {
     // At the far plane, where the cleared depth still is.
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -410,24 +431,39 @@ void WorldRenderer::ApplyMaterial(ShaderProgram& program, const Material& materi
     glBindTexture(GL_TEXTURE_2D, textures_.Get(material.GetTexture("highTexture")));
 }
 
-bool WorldRenderer::Shadowed(const DrawItem& item, const Lighting& lighting) {
-    return lighting.shadows != ShadowFilter::kNone && item.inShadowVolume &&
-           item.renderer->receiveShadows && item.material->shader != ShaderKind::kUnlit;
+ShadowFilter WorldRenderer::ShadowsOf(const DrawItem& item, const Lighting& lighting) {
+    if (lighting.shadows == ShadowFilter::kNone || !item.inShadowVolume ||
+        !item.renderer->receiveShadows || item.material->shader == ShaderKind::kUnlit) {
+        return ShadowFilter::kNone;
+    }
+    // Farther off a soft edge is narrower than a pixel or two, and the soft filter's four taps
+    // are most of what a shadowed pixel costs the rasterizer.
+    if (lighting.shadows == ShadowFilter::kSoft && item.distance > kSoftShadowReach) {
+        return ShadowFilter::kHard;
+    }
+    return lighting.shadows;
+}
+
+bool WorldRenderer::ReachesHighTexture(const DrawItem& item) {
+    return item.material->shader == ShaderKind::kTerrain &&
+           item.top >= item.material->GetFloat("blendStart", 1e6f);
 }
 
 SurfaceVariant WorldRenderer::VariantOf(const DrawItem& item, const Lighting& lighting) {
     SurfaceVariant variant;
     variant.kind = item.material->shader;
-    variant.shadows = Shadowed(item, lighting) ? lighting.shadows : ShadowFilter::kNone;
+    variant.shadows = ShadowsOf(item, lighting);
     variant.cutout = item.material->blendMode == BlendMode::kCutout;
     variant.fog = lighting.fog;
     variant.pointLights = !lighting.pointPositions.empty();
+    variant.highTexture = ReachesHighTexture(item);
     return variant;
 }
 
 bool WorldRenderer::SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting) {
     return a.mesh == b.mesh && a.material == b.material &&
-           Shadowed(a, lighting) == Shadowed(b, lighting);
+           ShadowsOf(a, lighting) == ShadowsOf(b, lighting) &&
+           ReachesHighTexture(a) == ReachesHighTexture(b);
 }
 
 void WorldRenderer::SortOpaque(std::vector<DrawItem>& items, const Lighting& lighting) {
@@ -437,12 +473,12 @@ void WorldRenderer::SortOpaque(std::vector<DrawItem>& items, const Lighting& lig
     });
     // Then each run of one mesh and material gathers behind its nearest member: fewer, larger
     // draws, still roughly near first. Opaque results do not depend on the order.
-    std::map<std::tuple<int, const GpuMesh*, const Material*, bool>, int> firstOfRun;
+    std::map<std::tuple<int, const GpuMesh*, const Material*, ShadowFilter>, int> firstOfRun;
     std::vector<std::pair<int, int>> keys;  // pass, rank of the run
     keys.reserve(items.size());
     for (const DrawItem& item : items) {
         const auto key =
-            std::make_tuple(item.pass, item.mesh, item.material, Shadowed(item, lighting));
+            std::make_tuple(item.pass, item.mesh, item.material, ShadowsOf(item, lighting));
         const int rank = firstOfRun.emplace(key, static_cast<int>(firstOfRun.size())).first->second;
         keys.emplace_back(item.pass, rank);
     }
@@ -550,8 +586,9 @@ void WorldRenderer::DrawEffects(Scene& scene, const Camera& camera, const Matrix
         glBindTexture(GL_TEXTURE_2D, textures_.Get(textured ? material->mainTexture : nullptr));
     };
 
-    for (ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
-        if (!system->enabled() || system->particleCount() == 0) continue;
+    const auto* simulation = scene.GetSystem<ParticleSimulation>();
+    for (ParticleSystem* system : simulation ? simulation->Live() : std::vector<ParticleSystem*>{}) {
+        if (system->particleCount() == 0) continue;
         if (!InMask(camera.cullingMask, system->entity())) continue;
         // Far particles first so soft edges blend over nearer ones correctly enough.
         std::vector<std::pair<float, const Particle*>> order;

@@ -6,7 +6,8 @@
 // pass (a tattoo) blends over the body. Lighting: ambient, the sun (following the sky clock when
 // the scene has one, with dawn, day and night colours), up to four point or spot lights as point
 // lights, fog, and the sun's shadow map when the quality settings allow it. Runs of the same
-// mesh and material (props placed many times) are one instanced draw each.
+// mesh and material (props placed many times) are one instanced draw each, and each animated
+// body is one mesh.
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/core/math/Matrix4x4.h"
 #include "engine/core/math/Vector3.h"
 #include "engine/render/gl/BillboardBatch.h"
+#include "engine/render/gl/BodyMeshes.h"
 #include "engine/render/gl/InstanceBuffer.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/SunShadows.h"
@@ -51,6 +53,8 @@ public:
     static constexpr int kHardShadowResolution = 1024;
     // Soft shadows take four filtered taps of the finer map; a coarser map loses thin casters.
     static constexpr int kSoftShadowResolution = 2048;
+    // Items farther from the eye take soft shadows through the hard filter.
+    static constexpr float kSoftShadowReach = 20;
 
 private:
     struct Lighting {
@@ -76,6 +80,7 @@ private:
         // Within the shadow map's volume; outside it no shadow can fall, so the item takes the
         // cheaper unshadowed program.
         bool inShadowVolume = false;
+        float top = 0;  // the highest point of its world bounds
     };
 
     Lighting GatherLighting(Scene& scene, const Camera* reference);
@@ -84,12 +89,13 @@ private:
     void Collect(const Camera& camera, const Matrix4x4& viewProjection,
                  const Lighting& lighting, std::vector<DrawItem>& opaque,
                  std::vector<DrawItem>& transparent, RenderStats& stats);
-    void DrawSky(Scene& scene, const Matrix4x4& viewProjection, Vector3 cameraPosition,
-                 const Lighting& lighting);
+    void DrawSky(const Matrix4x4& viewProjection, Vector3 cameraPosition, const Lighting& lighting);
     void DrawItems(const std::vector<DrawItem>& items, const Lighting& lighting,
                    RenderStats& stats);
-    // Whether the item takes the sun's shadow, which picks its program.
-    static bool Shadowed(const DrawItem& item, const Lighting& lighting);
+    // How the item takes the sun's shadow, which picks its program.
+    static ShadowFilter ShadowsOf(const DrawItem& item, const Lighting& lighting);
+    // Whether terrain reaches the height where its high texture blends in.
+    static bool ReachesHighTexture(const DrawItem& item);
     static SurfaceVariant VariantOf(const DrawItem& item, const Lighting& lighting);
     // Same mesh, material and program: drawn in one instanced call.
     static bool SameRun(const DrawItem& a, const DrawItem& b, const Lighting& lighting);
@@ -110,6 +116,7 @@ private:
     SunShadows sunShadows_;
     BillboardBatch batch_;
     InstanceBuffer instances_;
+    BodyMeshes bodies_;
     std::vector<Renderer*> renderers_;  // this frame's
     float time_ = 0;
     Vector3 cameraPosition_;

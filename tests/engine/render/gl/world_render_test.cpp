@@ -288,18 +288,18 @@ TEST_F(WorldRender, EverySurfaceVariantBuildsOnce) {
         for (ShaderKind kind : kinds) {
             for (ShadowFilter shadows : filters) {
                 for (SurfaceFog fog : fogs) {
-                    for (int flags = 0; flags < 4; ++flags) {
+                    for (int flags = 0; flags < 8; ++flags) {
                         const SurfaceVariant variant{kind, shadows, (flags & 1) != 0, fog,
-                                                     (flags & 2) != 0};
+                                                     (flags & 2) != 0, (flags & 4) != 0};
                         EXPECT_NE(programs.For(variant), nullptr)
                             << SurfacePrograms::Defines(variant);
                     }
                 }
             }
         }
-        // Lit, water and terrain: 3 filters x 2 cutouts x 4 fogs x 2 point lights each; unlit
-        // 2 cutouts x 4 fogs.
-        EXPECT_EQ(programs.compiled(), 3 * 3 * 2 * 4 * 2 + 2 * 4);
+        // Lit and water: 3 filters x 2 cutouts x 4 fogs x 2 point lights each; terrain that
+        // again with and without its high texture; unlit 2 cutouts x 4 fogs.
+        EXPECT_EQ(programs.compiled(), (2 + 2) * 3 * 2 * 4 * 2 + 2 * 4);
     }
 }
 
@@ -389,6 +389,55 @@ TEST_F(WorldRender, HeavyCloudDarkensTheDaySky) {
     const float fair = skyAt(0.2f), storm = skyAt(0.9f);
     EXPECT_LT(storm, fair * 0.75f);
     EXPECT_GT(storm, 0.1f) << "dark, not black";
+}
+
+// Terrain takes its high texture above the blend height, wherever its other parts are.
+TEST_F(WorldRender, TerrainBlendsInItsHighTextureAboveTheBlendHeight) {
+    auto plain = [](Color c) {
+        auto texture = std::make_shared<Texture>("plain", 1, 1);
+        texture->SetPixel(0, 0, c);
+        return texture;
+    };
+    auto ground = MakeMaterial(Color::White(), ShaderKind::kTerrain);
+    ground->mainTexture = plain(Color::Green());
+    ground->SetTexture("highTexture", plain(Color::Red()));
+    ground->SetFloat("blendStart", 2);
+    ground->SetFloat("blendEnd", 3);
+    Scene scene;
+    Camera& camera = AddCamera(scene, {0, 2, -12}, {0, 2, 0});
+    AddSun(scene, {0, -0.5f, 1});
+    AddMesh(scene, Mesh::Box({2, 1, 1}), ground, {-2, 0.5f, 0});  // wholly below the blend
+    AddMesh(scene, Mesh::Box({2, 5, 1}), ground, {2, 2.5f, 0});   // from the ground to above it
+    const CapturedFrame frame = Draw(scene);
+    struct Case {
+        Vector3 at;
+        bool high;
+    };
+    for (const Case c : {Case{{-2, 0.5f, -0.5f}, false}, Case{{2, 0.5f, -0.5f}, false},
+                         Case{{2, 4.5f, -0.5f}, true}}) {
+        const Vector3 p = camera.WorldToScreenPoint(c.at);
+        const Rgba8 seen = frame.At(int(p.x), int(p.y));
+        EXPECT_EQ(seen.r > seen.g, c.high) << "at " << c.at.x << ", " << c.at.y;
+        EXPECT_GT(std::max(seen.r, seen.g), 40) << "lit at " << c.at.x << ", " << c.at.y;
+    }
+}
+
+// The sky alone gives the background its colour: where a box stood the frame before, the sky
+// shows, never the box.
+TEST_F(WorldRender, TheSkyLeavesNothingOfTheLastFrame) {
+    Scene scene;
+    Camera& camera = AddCamera(scene, {0, 0, -4}, {0, 0, 0});
+    camera.clear = CameraClear::kSky;
+    RenderSettings::Of(scene).skyMaterial = std::make_shared<Material>("Sky", ShaderKind::kSky);
+    MeshRenderer& box =
+        AddMesh(scene, Mesh::Box({2, 2, 2}), MakeMaterial(Color::Red(), ShaderKind::kUnlit));
+    ASSERT_EQ(Draw(scene).At(kCx, kCy), (Rgba8{255, 0, 0, 255}));
+    box.SetEnabled(false);
+    const CapturedFrame after = Draw(scene);
+    int red = 0;
+    for (const Rgba8& p : after.pixels) red += p.r > 200 && p.g < 60 && p.b < 60;
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(after.At(kCx, kCy).b, 100) << "the sky's blue where the box was";
 }
 
 }  // namespace
