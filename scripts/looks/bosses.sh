@@ -31,7 +31,7 @@ echo "store after the fight:"
 echo
 
 prepare "$out/shot"
-window --data-dir "$out/shot" --script $looks/mammoth-fight.txt --screenshot "$out/boss-fight.png" --at 43
+window --data-dir "$out/shot" --script $looks/mammoth-fight.txt --screenshot "$out/boss-fight.png" --at 58
 prepare "$out/shot"
 window --data-dir "$out/shot" --script $looks/full-map.txt --screenshot "$out/full-map.png" --at 21
 prepare "$out/shot"
