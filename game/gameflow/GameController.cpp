@@ -40,6 +40,8 @@ void GameController::ResetProcessState() {
     hasInitControllers = false;
     SoundManager::ResetProcessState();
     PlayerSoundPlayer::ResetProcessState();
+    // A game quit from the pause popup leaves its advertisement showing for the next scene.
+    AdsManager::Shared().Reset();
 }
 
 // --- Hooks ---------------------------------------------------------------------------------------
